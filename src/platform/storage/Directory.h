@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The files below one root, such as the application's storage directory; a cheap value to copy. Names
+// are relative, with "/" between their parts. A name that is absolute or has a ".." part is refused with
+// an Error, as is every operation that fails. The root is made when the first file is written.
+class Directory {
+public:
+    explicit Directory(std::string root);
+
+    const std::string& root() const { return _root; }
+    std::string pathOf(std::string_view name) const;
+
+    bool exists(std::string_view name) const;
+    // The names of a directory's entries, sorted; none when there is no such directory.
+    std::vector<std::string> list(std::string_view name) const;
+
+    std::string read(std::string_view name) const;
+    // In one step, as files::write() does.
+    void write(std::string_view name, std::string_view bytes) const;
+    void rename(std::string_view from, std::string_view to) const;
+
+    // Deletes a file or a whole tree, if there is one. A link is deleted, never what it points to.
+    void remove(std::string_view name) const;
+    // Deletes every entry of a directory but one. What cannot be deleted is traced and left.
+    void removeAllBut(std::string_view name, std::string_view keptEntry) const;
+
+private:
+    std::string _root;
+};
+
+} // namespace platform

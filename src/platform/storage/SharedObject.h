@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/runtime/Value.h"
+#include "platform/storage/Directory.h"
+
+#include <string>
+
+namespace platform {
+
+// A named map of values that lasts from one run to the next, in the file NAME.store. Changes stay in
+// memory until flush(). A file that cannot be read is moved aside as NAME.store.damaged, and the store
+// starts empty.
+class SharedObject {
+public:
+    SharedObject(Directory directory, const std::string& name);
+
+    // Null when the key is absent.
+    Value get(const std::string& key) const;
+    void set(const std::string& key, Value value);
+    void remove(const std::string& key);
+
+    // Throws an Error when the file cannot be written.
+    void flush() const;
+
+private:
+    void load();
+
+    Directory _directory;
+    std::string _fileName;
+    Value::Map _values;
+};
+
+} // namespace platform
