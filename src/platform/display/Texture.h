@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/graphics/Rectangle.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class GpuTexture;
+class Picture;
+
+// Makes a texture's picture again after the GPU context was lost.
+using PictureSource = std::function<Picture()>;
+
+// A picture on the GPU, or a region of one. Whoever shows it shares it, and the GPU memory goes with the
+// last reference or with dispose(). Its scale is the number of pixels to a nominal unit: width() and
+// height() are nominal, so a texture of scale 2 lays out like one of half the pixels.
+class Texture {
+public:
+    // Keeps the picture in main memory, to restore the texture from it.
+    static std::shared_ptr<Texture> fromPicture(Picture picture, double scale = 1);
+    // Keeps no copy of the picture.
+    static std::shared_ptr<Texture> fromPicture(const Picture& picture, PictureSource restore,
+                                                double scale = 1);
+    // The same, with the source called at once for the first picture; what it throws is passed on.
+    static std::shared_ptr<Texture> fromSource(PictureSource source, double scale = 1);
+
+    Texture(std::shared_ptr<GpuTexture> storage, const Rectangle& region, double scale);
+
+    // The region is in pixels, from this texture's top-left corner.
+    std::shared_ptr<Texture> subTexture(const Rectangle& region) const { return subTexture(region, _scale); }
+    std::shared_ptr<Texture> subTexture(const Rectangle& region, double scale) const;
+
+    double width() const { return _region.width / _scale; }
+    double height() const { return _region.height / _scale; }
+    double scale() const { return _scale; }
+    // Where the texture lies on the whole GPU picture, in pixels.
+    const Rectangle& region() const { return _region; }
+    // From coordinates that run from 0 to 1 across this texture to those of the whole GPU picture.
+    Point mapCoordinates(Point coordinates) const;
+
+    // Releases the GPU picture at once; it and its sub-textures draw nothing from then on.
+    // Disposing a sub-texture does nothing.
+    void dispose();
+    bool isDisposed() const;
+
+    GpuTexture& storage() const { return *_storage; }
+
+private:
+    std::shared_ptr<GpuTexture> _storage;
+    Rectangle _region;
+    double _scale;
+    bool _isSubTexture = false;
+};
+
+} // namespace platform
