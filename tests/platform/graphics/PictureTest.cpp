@@ -1,0 +1,67 @@
+#include "platform/graphics/Picture.h"
+
+#include "platform/graphics/Png.h"
+#include "platform/runtime/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace platform {
+namespace {
+
+constexpr Pixel RED = 0xFFFF0000;
+constexpr Pixel HALF_BLUE = 0x80000080;
+
+Picture everyAlphaAndShade() {
+    Picture picture(256, 256);
+    for (unsigned alpha = 0; alpha < 256; ++alpha) {
+        for (unsigned shade = 0; shade <= alpha; ++shade) {
+            picture.setPixel(int(shade), int(alpha), packPixel(alpha, shade, shade / 2, alpha - shade));
+        }
+    }
+    return picture;
+}
+
+TEST(Picture, CopyReplacesAndDrawBlendsWithinTheEdges) {
+    const Picture patch(3, 3, HALF_BLUE);
+    Picture picture(4, 4, RED);
+    picture.copy(patch, -2, -1);
+    picture.draw(patch, 3, 3);
+
+    EXPECT_EQ(picture.pixel(0, 1), HALF_BLUE);
+    EXPECT_EQ(picture.pixel(1, 1), RED);
+    EXPECT_EQ(picture.pixel(0, 2), RED);
+    EXPECT_EQ(picture.pixel(3, 3), 0xFF7F0080);
+    EXPECT_EQ(picture.pixel(4, 3), 0u);
+}
+
+TEST(Picture, CropsToWhatIsVisibleAndResizesWithoutFadingItsEdges) {
+    Picture picture(10, 10);
+    picture.fill({2, 3, 4, 20}, RED);
+    ASSERT_EQ(picture.visibleBounds(), (Rectangle{2, 3, 4, 7}));
+    EXPECT_EQ(picture.cropped(picture.visibleBounds()).resized(16, 28), Picture(16, 28, RED));
+}
+
+TEST(Png, KeepsEveryPremultipliedPixel) {
+    const Picture picture = everyAlphaAndShade();
+    EXPECT_TRUE(png::decode(png::encode(picture, png::Compression::FAST)) == picture);
+    EXPECT_TRUE(png::decode(png::encode(picture, png::Compression::SMALL)) == picture);
+}
+
+TEST(Png, RefusesDamagedFiles) {
+    const std::string good = png::encode(everyAlphaAndShade().resized(24, 24));
+    EXPECT_THROW(png::decode(""), Error);
+    EXPECT_THROW(png::decode(good.substr(0, good.size() / 2)), Error);
+    EXPECT_THROW(png::load("no/such/file.png"), Error);
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = good;
+        bytes[random() % (bytes.size() / 2)] ^= static_cast<char>(1 + random() % 255);
+        EXPECT_THROW(png::decode(bytes), Error) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace platform
