@@ -42,7 +42,9 @@ std::uint32_t unpremultiplied(Pixel pixel) {
     if (alpha == 0) {
         return 0;
     }
-    const auto scale = [alpha](unsigned channel) { return std::min(OPAQUE, (channel * OPAQUE + alpha / 2) / alpha); };
+    const auto scale = [alpha](unsigned channel) {
+        return std::min(OPAQUE, (channel * OPAQUE + alpha / 2) / alpha);
+    };
     return packPixel(alpha, scale(redOf(pixel)), scale(greenOf(pixel)), scale(blueOf(pixel)));
 }
 
@@ -77,7 +79,8 @@ void Picture::copy(const Picture& source, const Rectangle& sourceArea, int x, in
     const int dy = y - static_cast<int>(std::floor(sourceArea.y));
     const PixelBox to(source.bounds().intersection(sourceArea).translated(dx, dy), bounds());
     for (int line = to.y; line < to.y + to.height; ++line) {
-        std::copy_n(&source._pixels[source.offset(to.x - dx, line - dy)], to.width, &_pixels[offset(to.x, line)]);
+        std::copy_n(&source._pixels[source.offset(to.x - dx, line - dy)], to.width,
+                    &_pixels[offset(to.x, line)]);
     }
 }
 

@@ -56,7 +56,8 @@ void beginEncoding(spng_ctx* context, const Picture& picture, Compression compre
         check(spng_set_option(context, SPNG_IMG_COMPRESSION_LEVEL, 1));
         check(spng_set_option(context, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
     }
-    check(spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+    check(
+        spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
 }
 
 } // namespace
@@ -74,7 +75,10 @@ Picture decode(std::string_view bytes) {
 
     Picture picture(static_cast<int>(header.width), static_cast<int>(header.height));
     const auto pixels = picture.pixels();
-    check(spng_decode_image(context.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
+    check(spng_decode_image(context.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8,
+                            SPNG_DECODE_TRNS));
+    // The checksum of the last pixels is verified only when the reader goes on to the end of the file.
+    check(spng_decode_chunks(context.get()));
     for (Pixel& pixel : pixels) {
         pixel = swapRedAndBlue(isTranslucent(pixel) ? premultiplied(pixel) : pixel);
     }

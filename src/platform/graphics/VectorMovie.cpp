@@ -24,8 +24,9 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
 }
 
 bool isNamedDrawing(pugi::xml_node node) {
-    return *node.attribute("id").value() && isOneOf(node.name(), {"g", "use", "path", "rect", "circle", "ellipse",
-                                                                  "line", "polyline", "polygon", "text", "image"});
+    return *node.attribute("id").value() &&
+           isOneOf(node.name(), {"g", "use", "path", "rect", "circle", "ellipse", "line", "polyline",
+                                 "polygon", "text", "image"});
 }
 
 void forEachNode(pugi::xml_node node, const std::function<void(pugi::xml_node)>& visit, int depth = 0) {
@@ -112,7 +113,8 @@ private:
     std::size_t _markupBytes = 0;
 };
 
-std::shared_ptr<VectorMovie> makeMovie(const pugi::xml_document& document, const pugi::xml_parse_result& result) {
+std::shared_ptr<VectorMovie> makeMovie(const pugi::xml_document& document,
+                                       const pugi::xml_parse_result& result) {
     if (!result) {
         throw Error(std::string("SVG error: ") + result.description() + ".");
     }
@@ -124,9 +126,9 @@ std::shared_ptr<VectorMovie> makeMovie(const pugi::xml_document& document, const
     std::vector<VectorMovie::Clip> clips;
     for (const pugi::xml_node child : root.children()) {
         if (isNamedDrawing(child)) {
-            clips.push_back(std::make_shared<VectorClip>(child.attribute("id").value(),
-                                                         parseSvgTransform(child.attribute("transform").value()),
-                                                         splitter.markupOf(child)));
+            clips.push_back(std::make_shared<VectorClip>(
+                child.attribute("id").value(), parseSvgTransform(child.attribute("transform").value()),
+                splitter.markupOf(child)));
         }
     }
     return std::make_shared<VectorMovie>(std::move(clips));
@@ -145,7 +147,8 @@ std::shared_ptr<VectorMovie> VectorMovie::parse(std::string_view svg) {
 }
 
 VectorMovie::Clip VectorMovie::childByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(_children, [name](const Clip& clip) { return clip->name() == name; });
+    const auto found =
+        std::ranges::find_if(_children, [name](const Clip& clip) { return clip->name() == name; });
     return found == _children.end() ? nullptr : *found;
 }
 

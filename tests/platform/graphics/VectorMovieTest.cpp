@@ -12,7 +12,8 @@ namespace platform {
 namespace {
 
 // The flag is red on its left and, at half strength, blue on its right.
-constexpr std::string_view MOVIE = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" fill="#f00">
+constexpr std::string_view MOVIE =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" fill="#f00">
   <defs>
     <linearGradient id="blue"><stop stop-color="#00f"/></linearGradient>
     <rect id="half" y="-5" width="10" height="10" fill="url(#blue)"/>
@@ -55,7 +56,8 @@ TEST(VectorMovie, DrawsAChildAboutItsOwnOriginUnderAnyTransform) {
 }
 
 TEST(VectorMovie, ReadsTransformListsFromRightToLeft) {
-    const Point point = parseSvgTransform("translate(+10,-1e1) rotate (90 1 0),scale(2)").transformPoint({1, 0});
+    const Point point =
+        parseSvgTransform("translate(+10,-1e1) rotate (90 1 0),scale(2)").transformPoint({1, 0});
     EXPECT_NEAR(point.x, 11, 1e-9);
     EXPECT_NEAR(point.y, -9, 1e-9);
     for (const char* bad : {"scale", "scale(", "scale()", "scale(x)", "scale(inf)", "warp(1)", ")("}) {
