@@ -48,7 +48,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // The callback runs once, on a later turn of the loop.
-    void send(HttpRequest request, Callback callback);
+    void send(const HttpRequest& request, Callback callback);
 
 private:
     class Worker;

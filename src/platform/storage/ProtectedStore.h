@@ -34,10 +34,10 @@ private:
 
     void openKeyringVault();
     void openLocalVault();
-    void save(const Secrets& secrets);
-    void saveUnderKeyring(const Secrets& secrets);
+    void save(Secrets secrets);
+    bool moveUnderKeyring(const Secrets& secrets);
     std::optional<std::string> readLocalKey() const;
-    std::string localKey() const;
+    std::string readOrMakeLocalKey() const;
     std::optional<Secrets> readVault(const char* file, const std::optional<std::string>& key) const;
     void writeVault(const char* file, const std::string& key, const Secrets& secrets) const;
 

@@ -23,7 +23,7 @@ public:
     void flush() const;
 
 private:
-    void load();
+    void moveAside() const;
 
     Directory _directory;
     std::string _fileName;

@@ -1,0 +1,232 @@
+#include "platform/codecs/MessagePack.h"
+
+#include "platform/codecs/BigEndian.h"
+#include "platform/codecs/Encoding.h"
+#include "platform/codecs/Nesting.h"
+#include "platform/runtime/Error.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <limits>
+
+namespace platform::message_pack {
+namespace {
+
+enum Marker : std::uint8_t {
+    LAST_POSITIVE_FIXNUM = 0x7F,
+    FIX_MAP = 0x80,
+    FIX_ARRAY = 0x90,
+    FIX_RAW = 0xA0,
+    NIL = 0xC0,
+    BOOLEAN_FALSE = 0xC2,
+    BOOLEAN_TRUE = 0xC3,
+    FLOAT_32 = 0xCA,
+    FLOAT_64 = 0xCB,
+    UINT_8 = 0xCC,
+    UINT_16 = 0xCD,
+    UINT_32 = 0xCE,
+    UINT_64 = 0xCF,
+    INT_8 = 0xD0,
+    INT_16 = 0xD1,
+    INT_32 = 0xD2,
+    INT_64 = 0xD3,
+    RAW_16 = 0xDA,
+    RAW_32 = 0xDB,
+    ARRAY_16 = 0xDC,
+    ARRAY_32 = 0xDD,
+    MAP_16 = 0xDE,
+    MAP_32 = 0xDF,
+    FIRST_NEGATIVE_FIXNUM = 0xE0,
+};
+
+constexpr int SMALLEST_FIXNUM = -32;
+
+// The three ways of announcing the size of one kind of value: within the marker, in 2 bytes, in 4.
+struct SizedForms {
+    Marker fixed;
+    std::size_t fixedLimit;
+    Marker medium;
+    Marker large;
+
+    bool has(std::uint8_t marker) const {
+        return (marker >= fixed && marker < fixed + fixedLimit) || marker == medium || marker == large;
+    }
+};
+
+constexpr SizedForms RAW{FIX_RAW, 32, RAW_16, RAW_32};
+constexpr SizedForms ARRAY{FIX_ARRAY, 16, ARRAY_16, ARRAY_32};
+constexpr SizedForms MAP{FIX_MAP, 16, MAP_16, MAP_32};
+
+class Writer {
+public:
+    std::string takeBytes() { return std::move(_bytes); }
+
+    void write(const Value& value, int depth) {
+        if (value.isNull())
+            put(NIL);
+        else if (value.isBoolean())
+            put(value.asBoolean() ? BOOLEAN_TRUE : BOOLEAN_FALSE);
+        else if (value.isNumber())
+            writeNumber(value.asNumber());
+        else if (value.isText())
+            writeRaw(value.asText());
+        else if (value.isList())
+            writeList(value.asList(), nestedIn(depth));
+        else
+            writeMap(value.asMap(), nestedIn(depth));
+    }
+
+private:
+    void put(std::uint8_t marker, std::int64_t number = 0, std::size_t size = 0) {
+        _bytes.push_back(static_cast<char>(marker));
+        appendBigEndian(_bytes, static_cast<std::uint64_t>(number), size);
+    }
+
+    void writeNumber(double number) {
+        if (number >= INT32_MIN && number <= INT32_MAX && number == std::trunc(number))
+            return writeInteger(static_cast<std::int32_t>(number));
+        put(FLOAT_64);
+        appendDouble(_bytes, number);
+    }
+
+    void writeInteger(std::int32_t number) {
+        if (number > UINT16_MAX)
+            put(UINT_32, number, 4);
+        else if (number > UINT8_MAX)
+            put(UINT_16, number, 2);
+        else if (number > LAST_POSITIVE_FIXNUM)
+            put(UINT_8, number, 1);
+        else if (number >= SMALLEST_FIXNUM)
+            put(static_cast<std::uint8_t>(number));
+        else if (number >= INT8_MIN)
+            put(INT_8, number, 1);
+        else if (number >= INT16_MIN)
+            put(INT_16, number, 2);
+        else
+            put(INT_32, number, 4);
+    }
+
+    void writeSize(const SizedForms& forms, std::size_t size) {
+        if (size < forms.fixedLimit)
+            put(static_cast<std::uint8_t>(forms.fixed + size));
+        else if (size <= UINT16_MAX)
+            put(forms.medium, static_cast<std::int64_t>(size), 2);
+        else
+            put(forms.large, static_cast<std::int64_t>(size), 4);
+    }
+
+    void writeRaw(std::string_view text) {
+        writeSize(RAW, text.size());
+        _bytes.append(text);
+    }
+
+    void writeList(const Value::List& list, int depth) {
+        writeSize(ARRAY, list.size());
+        for (const Value& element : list)
+            write(element, depth);
+    }
+
+    void writeMap(const Value::Map& map, int depth) {
+        writeSize(MAP, map.size());
+        for (const auto& [key, member] : map) {
+            writeRaw(key);
+            write(member, depth);
+        }
+    }
+
+    std::string _bytes;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : _input(bytes) {}
+
+    Value read(int depth) {
+        const auto marker = _input.read<std::uint8_t>();
+        if (marker <= LAST_POSITIVE_FIXNUM || marker >= FIRST_NEGATIVE_FIXNUM)
+            return static_cast<double>(static_cast<std::int8_t>(marker));
+        if (RAW.has(marker))
+            return encoding::toValidUtf8(_input.readBytes(readSize(RAW, marker)));
+        if (ARRAY.has(marker))
+            return readList(readSize(ARRAY, marker), nestedIn(depth));
+        if (MAP.has(marker))
+            return readMap(readSize(MAP, marker), nestedIn(depth));
+        if (marker == NIL)
+            return {};
+        if (marker == BOOLEAN_FALSE || marker == BOOLEAN_TRUE)
+            return marker == BOOLEAN_TRUE;
+        return readNumber(marker);
+    }
+
+private:
+    double readNumber(std::uint8_t marker) {
+        switch (marker) {
+        case FLOAT_32:
+            return _input.readFloat();
+        case FLOAT_64:
+            return _input.readDouble();
+        case UINT_8:
+            return _input.read<std::uint8_t>();
+        case UINT_16:
+            return _input.read<std::uint16_t>();
+        case UINT_32:
+            return _input.read<std::uint32_t>();
+        case INT_8:
+            return _input.read<std::int8_t>();
+        case INT_16:
+            return _input.read<std::int16_t>();
+        case INT_32:
+            return _input.read<std::int32_t>();
+        case UINT_64:
+        case INT_64:
+            _input.read<std::uint64_t>();
+            return std::numeric_limits<double>::quiet_NaN();
+        default:
+            throw Error(fmt::format("No MessagePack value begins with {:#04x}.", marker));
+        }
+    }
+
+    std::size_t readSize(const SizedForms& forms, std::uint8_t marker) {
+        const std::size_t size = marker == forms.large    ? _input.read<std::uint32_t>()
+                                 : marker == forms.medium ? _input.read<std::uint16_t>()
+                                                          : static_cast<std::uint32_t>(marker - forms.fixed);
+        _input.require(size);
+        return size;
+    }
+
+    // Nothing is reserved: lists inside each other could each claim all the bytes that are left.
+    Value::List readList(std::size_t count, int depth) {
+        Value::List list;
+        while (count-- > 0)
+            list.push_back(read(depth));
+        return list;
+    }
+
+    Value::Map readMap(std::size_t count, int depth) {
+        Value::Map map;
+        while (count-- > 0) {
+            const Value key = read(depth);
+            if (key.isNull())
+                throw Error("A MessagePack map has nil as a key.");
+            map.set(key.toText(), read(depth));
+        }
+        return map;
+    }
+
+    BigEndianReader _input;
+};
+
+} // namespace
+
+std::string encode(const Value& value) {
+    Writer writer;
+    writer.write(value, 0);
+    return writer.takeBytes();
+}
+
+Value decode(std::string_view bytes) {
+    return Reader(bytes).read(0);
+}
+
+} // namespace platform::message_pack

@@ -1,0 +1,95 @@
+#include "platform/storage/Directory.h"
+
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Trace.h"
+#include "platform/storage/Files.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool staysInside(std::string_view name) {
+    return !name.starts_with('/') && name.find('\0') == std::string_view::npos &&
+           fmt::format("/{}/", name).find("/../") == std::string::npos;
+}
+
+void check(const std::error_code& error, std::string_view action, std::string_view name) {
+    if (error)
+        throw Error(fmt::format("Cannot {} {}: {}.", action, name, error.message()));
+}
+
+} // namespace
+
+Directory::Directory(std::string root) : _root(std::move(root)) {}
+
+std::string Directory::pathOf(std::string_view name) const {
+    if (!staysInside(name))
+        throw Error(fmt::format("The name {} leads out of its directory.", name));
+    // A trailing slash would make the system follow a link.
+    while (name.ends_with('/'))
+        name.remove_suffix(1);
+    return fmt::format("{}/{}", _root, name);
+}
+
+bool Directory::exists(std::string_view name) const {
+    std::error_code ignored;
+    return fs::exists(pathOf(name), ignored);
+}
+
+std::vector<std::string> Directory::list(std::string_view name) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(pathOf(name), error), end; entry != end; entry.increment(error))
+        names.push_back(entry->path().filename());
+    if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        check(error, "list", name);
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string Directory::read(std::string_view name) const {
+    return files::read(pathOf(name));
+}
+
+void Directory::write(std::string_view name, std::string_view bytes) const {
+    files::write(pathOf(name), bytes);
+}
+
+void Directory::rename(std::string_view from, std::string_view to) const {
+    std::error_code error;
+    fs::rename(pathOf(from), pathOf(to), error);
+    check(error, "rename", from);
+}
+
+void Directory::remove(std::string_view name) const {
+    if (name.empty())
+        throw Error("Cannot delete a file without a name.");
+    std::error_code error;
+    fs::remove_all(pathOf(name), error);
+    check(error, "delete", name);
+}
+
+void Directory::removeAllBut(std::string_view name, std::string_view keptEntry) const {
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(pathOf(name), error)))
+        return;
+    try {
+        for (const std::string& entry : list(name)) {
+            if (entry != keptEntry)
+                fs::remove_all(fs::path(pathOf(name)) / entry, error);
+            if (std::exchange(error, {}))
+                trace("[storage] Cannot delete {}/{}.", name, entry);
+        }
+    } catch (const Error& failure) {
+        trace("[storage] {}", failure.what());
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/storage/Files.h"
+
+#include "platform/runtime/Error.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::files {
+namespace {
+
+// Closes an open file, if it is one, on leaving the scope.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : _number(number) {}
+    ~Descriptor() {
+        if (isOpen())
+            ::close(_number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return _number >= 0; }
+    int number() const { return _number; }
+
+private:
+    int _number;
+};
+
+[[noreturn]] void fail(std::string_view action, const std::string& path, int reason = errno) {
+    throw Error(fmt::format("Cannot {} {}: {}.", action, path, std::strerror(reason)));
+}
+
+std::string parentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes a change of the directory's entries last. Some file systems cannot, which is no reason to fail.
+void syncDirectory(const std::string& path) {
+    const Descriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.isOpen())
+        ::fsync(directory.number());
+}
+
+void makeDirectories(const std::string& path) {
+    const std::string parent = parentOf(path);
+    if (::access(path.c_str(), F_OK) == 0 || parent == path)
+        return;
+    makeDirectories(parent);
+    if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        fail("make the directory", path);
+    syncDirectory(parent);
+}
+
+bool writeAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file.number(), bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string read(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen())
+        fail("read", path);
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (const ssize_t count = ::read(file.number(), chunk, sizeof chunk)) {
+        if (count > 0)
+            bytes.append(chunk, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            fail("read", path);
+    }
+    return bytes;
+}
+
+void write(const std::string& path, std::string_view bytes) {
+    const std::string directory = parentOf(path);
+    makeDirectories(directory);
+
+    std::string draft = path + ".XXXXXX";
+    const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.isOpen())
+        fail("write", path);
+    if (!writeAll(file, bytes) || ::fsync(file.number()) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(draft.c_str());
+        fail("write", path, reason);
+    }
+    syncDirectory(directory);
+}
+
+} // namespace platform::files

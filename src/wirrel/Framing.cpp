@@ -1,0 +1,49 @@
+#include "wirrel/Framing.h"
+
+#include "platform/codecs/BigEndian.h"
+#include "platform/runtime/Error.h"
+
+namespace wirrel {
+namespace {
+
+using Length = std::uint32_t;
+
+} // namespace
+
+std::string frame(std::string_view payload) {
+    std::string bytes;
+    bytes.reserve(sizeof(Length) + payload.size());
+    platform::appendBigEndian(bytes, payload.size(), sizeof(Length));
+    bytes.append(payload);
+    return bytes;
+}
+
+void FrameReader::append(std::string_view bytes) {
+    _buffer.erase(0, _consumed);
+    _consumed = 0;
+    _buffer.append(bytes);
+}
+
+std::optional<std::string> FrameReader::next() {
+    const std::string_view unread = std::string_view(_buffer).substr(_consumed);
+    if (unread.size() < sizeof(Length))
+        return std::nullopt;
+    const std::size_t size = platform::BigEndianReader(unread).read<Length>();
+    if (size > _maxPayloadSize)
+        throw platform::Error("A frame is too long.");
+    if (unread.size() < sizeof(Length) + size)
+        return std::nullopt;
+
+    std::string payload(unread.substr(sizeof(Length), size));
+    _consumed += sizeof(Length) + size;
+    if (_consumed == _buffer.size())
+        clear();
+    return payload;
+}
+
+void FrameReader::clear() {
+    std::string().swap(_buffer);
+    _consumed = 0;
+}
+
+} // namespace wirrel
