@@ -94,7 +94,7 @@ private:
         });
     }
 
-    const std::function<void(std::function<void()>)> _post = EventLoop::current().poster();
+    const EventLoop::Poster _post = EventLoop::current().poster();
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{newMultiHandle(), curl_multi_cleanup};
 
     // The loop's thread only.

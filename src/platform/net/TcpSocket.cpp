@@ -70,12 +70,12 @@ public:
 private:
     enum class State { Connecting, Connected, Closed };
 
-    // An Asio handler that calls the member under the loop's guard, unless the connection has been closed.
+    // An Asio handler that calls the member, unless the connection has been closed.
     template <typename... Arguments>
     auto completion(void (Connection::*member)(const asio::error_code&, Arguments...)) {
         return [self = shared_from_this(), member](const asio::error_code& error, Arguments... arguments) {
             if (self->_state != State::Closed)
-                self->_loop.guard([&] { ((*self).*member)(error, arguments...); });
+                ((*self).*member)(error, arguments...);
         };
     }
 

@@ -19,8 +19,7 @@ SharedObject::SharedObject(Directory directory, const std::string& name)
 }
 
 Value SharedObject::get(const std::string& key) const {
-    const Value* const value = _values.find(key);
-    return value ? *value : Value();
+    return _values[key];
 }
 
 void SharedObject::set(const std::string& key, Value value) {
