@@ -58,7 +58,8 @@ std::optional<Envelope> Envelope::fromValue(const Value& value) {
     if (!messageId.isText())
         return std::nullopt;
     if (form->kind == Kind::Response)
-        return fields.contains("result") ? std::optional(response(messageId.asText(), fields["result"])) : std::nullopt;
+        return fields.contains("result") ? std::optional(response(messageId.asText(), fields["result"]))
+                                         : std::nullopt;
     if (!fields["command"].isText() || fields["params"].isNull())
         return std::nullopt;
     return Envelope{form->kind, messageId.asText(), fields["command"].asText(), fields["params"]};

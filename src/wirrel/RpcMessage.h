@@ -10,7 +10,9 @@ class RpcMessage final : public RpcObject {
 public:
     using RpcObject::RpcObject;
 
-    platform::Value toObject() const override { return Envelope::message(messageId(), command(), params()).toValue(); }
+    platform::Value toObject() const override {
+        return Envelope::message(messageId(), command(), params()).toValue();
+    }
 };
 
 } // namespace wirrel

@@ -6,7 +6,9 @@
 namespace wirrel {
 
 RpcObject::RpcObject(std::string command, platform::Value params, OnFailed onFailed)
-    : _messageId(newMessageId()), _command(std::move(command)), _params(std::move(params)),
+    : _messageId(newMessageId()),
+      _command(std::move(command)),
+      _params(std::move(params)),
       _onFailed(std::move(onFailed)) {}
 
 void RpcObject::signalDelivered() {

@@ -10,10 +10,12 @@ using platform::EventLoop;
 using platform::Value;
 
 RpcRequest::RpcRequest(std::string command, Value params, OnSucceeded onSucceeded, OnFailed onFailed)
-    : RpcObject(std::move(command), std::move(params), std::move(onFailed)), _onSucceeded(std::move(onSucceeded)) {}
+    : RpcObject(std::move(command), std::move(params), std::move(onFailed)),
+      _onSucceeded(std::move(onSucceeded)) {}
 
 void RpcRequest::setTimeout(int seconds) {
-    _deadline = seconds > 0 ? std::optional(EventLoop::current().clock().now() + seconds * 1000.0) : std::nullopt;
+    _deadline =
+        seconds > 0 ? std::optional(EventLoop::current().clock().now() + seconds * 1000.0) : std::nullopt;
 }
 
 bool RpcRequest::isTimedOut() const {

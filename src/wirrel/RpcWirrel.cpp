@@ -41,9 +41,13 @@ void RpcWirrel::connect() {
     auto& listeners = _wirrelSubscriptions;
     listeners += _wirrel->addEventListener(WirrelEvent::CONNECTED, this, &RpcWirrel::wirrel_connected);
     listeners += _wirrel->addEventListener(WirrelEvent::DISCONNECTED, this, &RpcWirrel::wirrel_disconnected);
-    listeners += _wirrel->addEventListener(WirrelEvent::RECEIVED_OBJECT, this, &RpcWirrel::wirrel_receivedObject);
-    listeners += _wirrel->addEventListener(WirrelEvent::IO_ERROR, weakly([this](const WirrelEvent&) { wirrel_failed(Reason::IoError); }));
-    listeners += _wirrel->addEventListener(WirrelEvent::SECURITY_ERROR, weakly([this](const WirrelEvent&) { wirrel_failed(Reason::SecurityError); }));
+    listeners +=
+        _wirrel->addEventListener(WirrelEvent::RECEIVED_OBJECT, this, &RpcWirrel::wirrel_receivedObject);
+    listeners += _wirrel->addEventListener(
+        WirrelEvent::IO_ERROR, weakly([this](const WirrelEvent&) { wirrel_failed(Reason::IoError); }));
+    listeners += _wirrel->addEventListener(WirrelEvent::SECURITY_ERROR, weakly([this](const WirrelEvent&) {
+                                               wirrel_failed(Reason::SecurityError);
+                                           }));
     _wirrel->connect();
 }
 
@@ -59,7 +63,8 @@ void RpcWirrel::disconnect() {
 
 void RpcWirrel::sendRequest(std::string command, Value params, RpcRequest::OnSucceeded onSucceeded,
                             RpcObject::OnFailed onFailed, int timeout) {
-    const auto request = std::make_shared<RpcRequest>(std::move(command), std::move(params), std::move(onSucceeded), std::move(onFailed));
+    const auto request = std::make_shared<RpcRequest>(std::move(command), std::move(params),
+                                                      std::move(onSucceeded), std::move(onFailed));
     request->setTimeout(timeout);
     deliver(request);
 }

@@ -35,7 +35,8 @@ public:
 
     Cipher(std::string_view key, std::string_view nonce, Direction direction) {
         check(_context && key.size() == KEY_SIZE);
-        check(EVP_CipherInit_ex(_context.get(), EVP_aes_256_gcm(), nullptr, in(key), in(nonce), direction) == 1);
+        check(EVP_CipherInit_ex(_context.get(), EVP_aes_256_gcm(), nullptr, in(key), in(nonce), direction) ==
+              1);
     }
 
     std::string transform(std::string_view input) {
@@ -62,7 +63,8 @@ private:
         return EVP_CipherFinal_ex(_context.get(), rest, &size) == 1;
     }
 
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> _context{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> _context{EVP_CIPHER_CTX_new(),
+                                                                             EVP_CIPHER_CTX_free};
 };
 
 } // namespace

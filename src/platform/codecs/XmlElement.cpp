@@ -36,7 +36,9 @@ void appendTo(pugi::xml_node parent, const XmlElement& element) {
 
 struct TextWriter final : pugi::xml_writer {
     std::string text;
-    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+    void write(const void* data, std::size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
 };
 
 } // namespace

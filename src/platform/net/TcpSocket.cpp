@@ -108,7 +108,9 @@ private:
         _handlers.connected();
     }
 
-    void awaitBytes() { _socket.async_read_some(asio::buffer(_readBuffer), completion(&Connection::readCompleted)); }
+    void awaitBytes() {
+        _socket.async_read_some(asio::buffer(_readBuffer), completion(&Connection::readCompleted));
+    }
 
     void readCompleted(const asio::error_code& error, std::size_t size) {
         if (error == asio::error::eof) {

@@ -40,7 +40,8 @@ public:
     }
 
     std::optional<std::string> run(bool mayMakeKey) {
-        const auto service = ownObject(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, _cancellable, nullptr));
+        const auto service =
+            ownObject(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, _cancellable, nullptr));
         if (!service)
             return std::nullopt;
         GError* error = nullptr;
@@ -72,14 +73,16 @@ private:
             return std::nullopt;
         const std::string key = crypto::randomBytes(crypto::KEY_SIZE);
         const auto value = ownValue(secret_value_new(encoding::toHex(key).c_str(), -1, "text/plain"));
-        const auto item = ownObject(secret_item_create_sync(collection.get(), nullptr, _attributes.get(), _label.c_str(),
+        const auto item =
+            ownObject(secret_item_create_sync(collection.get(), nullptr, _attributes.get(), _label.c_str(),
                                               value.get(), SECRET_ITEM_CREATE_NONE, _cancellable, nullptr));
         return item ? std::optional(key) : std::nullopt;
     }
 
     std::string _label;
     GCancellable* _cancellable;
-    Owned<GHashTable> _attributes{g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free), g_hash_table_unref};
+    Owned<GHashTable> _attributes{g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free),
+                                  g_hash_table_unref};
 };
 
 } // namespace
@@ -98,8 +101,9 @@ std::optional<std::string> DesktopKeyring::ask(bool mayMakeKey) {
     if (_isUnresponsive)
         return std::nullopt;
     const std::shared_ptr<GCancellable> cancellable = ownObject(g_cancellable_new());
-    std::packaged_task<std::optional<std::string>()> task(
-        [id = _applicationId, cancellable, mayMakeKey] { return Exchange(id, cancellable.get()).run(mayMakeKey); });
+    std::packaged_task<std::optional<std::string>()> task([id = _applicationId, cancellable, mayMakeKey] {
+        return Exchange(id, cancellable.get()).run(mayMakeKey);
+    });
     auto answer = task.get_future();
     // Detached, since connecting to a bus that hangs cannot always be cancelled.
     std::thread(std::move(task)).detach();

@@ -95,7 +95,8 @@ void write(const std::string& path, std::string_view bytes) {
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen())
         fail("write", path);
-    if (!writeAll(file, bytes) || ::fsync(file.number()) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!writeAll(file, bytes) || ::fsync(file.number()) != 0 ||
+        std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         ::unlink(draft.c_str());
         fail("write", path, reason);

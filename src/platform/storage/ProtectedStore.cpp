@@ -98,10 +98,11 @@ std::string ProtectedStore::readOrMakeLocalKey() const {
     return key;
 }
 
-std::optional<ProtectedStore::Secrets> ProtectedStore::readVault(const char* file,
-                                                                 const std::optional<std::string>& key) const {
+std::optional<ProtectedStore::Secrets>
+ProtectedStore::readVault(const char* file, const std::optional<std::string>& key) const {
     try {
-        const std::optional<std::string> plain = key ? crypto::unseal(*key, _directory.read(file)) : std::nullopt;
+        const std::optional<std::string> plain =
+            key ? crypto::unseal(*key, _directory.read(file)) : std::nullopt;
         if (!plain)
             return std::nullopt;
         const Value stored = amf3::decode(*plain);

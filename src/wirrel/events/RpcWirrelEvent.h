@@ -33,7 +33,8 @@ struct RpcWirrelEvent::Request : RpcWirrelEvent {
 };
 
 struct RpcWirrelEvent::Message : RpcWirrelEvent {
-    explicit Message(const RpcReceivedMessage& received) : RpcWirrelEvent(RECEIVED_MESSAGE), message(received) {}
+    explicit Message(const RpcReceivedMessage& received)
+        : RpcWirrelEvent(RECEIVED_MESSAGE), message(received) {}
 
     const RpcReceivedMessage& message;
 };
