@@ -1,0 +1,69 @@
+#pragma once
+
+#include "card_games/client_core/engine/GameResult.h"
+
+namespace qrn::card_games::client_core {
+
+// One step of a game, whoever runs the rules. Only the fields of its command are set.
+struct LogEntry {
+    enum class Cmd {
+        State,        // before, after
+        Seat,         // seatId, player, points, totalPoints, disconnected, cards
+        Deal,         // dealNum, player, card
+        DealStub,     // the same, with a hidden card
+        Direction,    // direction, timeoutAt
+        Passed,       // player, card
+        PassedStub,   // the same, with a hidden card
+        Received,     // player, from, card, receivedTotalNum
+        ReceivedStub, // the same, with a hidden card
+        Turn,         // player, timeoutAt, validCards
+        Choice,       // player, card
+        Winner,       // player
+        HeartsBroken,
+        MoonTurn, // player
+        MoonShot,
+        GameOver,   // result
+        Uuid,       // uuid
+        Disconnect, // player
+        Reconnect,  // player
+        Other,
+    };
+
+    static constexpr std::string_view HIDDEN_CARD = "XX";
+
+    int eventId = 0;
+    Cmd cmd = Cmd::Other;
+
+    // Set on a Direction, Turn or MoonTurn whose answer came along with it, as in the replay of a resumed
+    // game. The rules no longer wait for that move, so the player must not be offered it.
+    bool answered = false;
+
+    std::string before;
+    std::string after;
+    std::string player;
+    std::string from;
+    std::string card;
+    // "left", "right" or "across".
+    std::string direction;
+    std::string uuid;
+    // From 1 to 4.
+    int seatId = 0;
+    // From 1 to 52.
+    int dealNum = 0;
+    // From 1 to 12.
+    int receivedTotalNum = 0;
+    int points = 0;
+    int totalPoints = 0;
+    bool disconnected = false;
+    // In seconds on the engine's clock.
+    double timeoutAt = 0;
+    std::vector<std::string> cards;
+    std::vector<std::string> validCards;
+    GameResult result;
+
+    // Throws an Error when the value is no record, or a field of its command is missing or makes no sense.
+    // Whether the players it names are seated is not looked at.
+    static LogEntry fromValue(const platform::Value& record);
+};
+
+} // namespace qrn::card_games::client_core

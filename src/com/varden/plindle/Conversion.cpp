@@ -1,0 +1,192 @@
+#include "com/varden/plindle/Conversion.h"
+
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+
+#include <fmt/core.h>
+#include <lua.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace com::varden::plindle {
+
+using platform::Error;
+using platform::Value;
+
+namespace {
+
+// Deeper than any data, and far from the end of the C stack. A table that contains itself ends here too.
+constexpr int MAX_DEPTH = 200;
+
+// A table being walked or built holds itself, a key and a value on the stack.
+constexpr int SLOTS_PER_LEVEL = 3;
+
+// A list may have this many gaps more than it has elements.
+constexpr std::size_t SPARE_GAPS = 16;
+
+[[noreturn]] void throwUnsupported() {
+    throw Error("Your Lua code returned an unsupported data type.");
+}
+
+// The key as a list position counted from 1. "007" is a name, not a number.
+std::optional<std::size_t> positionOf(const std::string& key) {
+    std::size_t position = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), position);
+    if (error != std::errc() || end != key.data() + key.size() || key.front() == '0')
+        return std::nullopt;
+    return position;
+}
+
+std::optional<std::size_t> lengthAsList(const std::vector<Value::Map::Entry>& pairs) {
+    std::size_t length = 0;
+    for (const auto& pair : pairs) {
+        const auto position = positionOf(pair.key);
+        if (!position || *position > 2 * pairs.size() + SPARE_GAPS)
+            return std::nullopt;
+        length = std::max(length, *position);
+    }
+    return length;
+}
+
+Value toListOrMap(std::vector<Value::Map::Entry> pairs) {
+    if (const auto length = lengthAsList(pairs)) {
+        Value::List list(*length);
+        for (auto& [key, value] : pairs)
+            list[*positionOf(key) - 1] = std::move(value);
+        return list;
+    }
+    Value::Map map;
+    for (auto& [key, value] : pairs)
+        map.set(std::move(key), std::move(value));
+    return map;
+}
+
+Value convert(lua_State* lua, int index, int depth);
+
+Value convertTable(lua_State* lua, int index, int depth) {
+    if (depth > MAX_DEPTH || !lua_checkstack(lua, SLOTS_PER_LEVEL))
+        throwUnsupported();
+    std::vector<Value::Map::Entry> pairs;
+    for (lua_pushnil(lua); lua_next(lua, index) != 0; lua_pop(lua, 1))
+        pairs.push_back({convert(lua, -2, depth + 1).toText(), convert(lua, -1, depth + 1)});
+    return toListOrMap(std::move(pairs));
+}
+
+Value convert(lua_State* lua, int index, int depth) {
+    switch (lua_type(lua, index)) {
+    case LUA_TNIL:
+        return {};
+    case LUA_TBOOLEAN:
+        return lua_toboolean(lua, index) != 0;
+    case LUA_TNUMBER:
+        return lua_tonumber(lua, index);
+    case LUA_TSTRING: {
+        std::size_t length = 0;
+        const char* const text = lua_tolstring(lua, index, &length);
+        return std::string(text, length);
+    }
+    case LUA_TTABLE:
+        return convertTable(lua, lua_absindex(lua, index), depth);
+    default:
+        throwUnsupported();
+    }
+}
+
+void pushList(lua_State* lua, const Value::List& list) {
+    lua_newtable(lua);
+    int position = 0;
+    for (const Value& element : list) {
+        pushValue(lua, element);
+        lua_rawseti(lua, -2, ++position);
+    }
+}
+
+void pushMap(lua_State* lua, const Value::Map& map) {
+    lua_newtable(lua);
+    for (const auto& [key, value] : map) {
+        lua_pushlstring(lua, key.data(), key.size());
+        pushValue(lua, value);
+        lua_rawset(lua, -3);
+    }
+}
+
+std::string quote(std::string_view text) {
+    constexpr unsigned char DELETE = 127;
+    std::string literal = "\"";
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '"' || character == '\\')
+            literal += {'\\', character};
+        else if (character == '\n')
+            literal += "\\n";
+        else if (character == '\r')
+            literal += "\\r";
+        else if (byte < ' ' || byte == DELETE)
+            literal += fmt::format("\\{:03}", byte);
+        else
+            literal += character;
+    }
+    return literal + '"';
+}
+
+std::string numberSource(double number) {
+    if (std::isnan(number))
+        return "(0/0)";
+    if (std::isinf(number))
+        return number > 0 ? "(1/0)" : "(-1/0)";
+    return number == 0 && std::signbit(number) ? "-0" : platform::formatNumber(number);
+}
+
+std::string tableSource(const Value& table) {
+    std::string source = "{";
+    for (const Value& element : table.listOrEmpty())
+        source += toSource(element) + ",";
+    for (const auto& [key, value] : table.mapOrEmpty())
+        source += "[" + quote(key) + "]=" + toSource(value) + ",";
+    return source + "}";
+}
+
+} // namespace
+
+Value toValue(lua_State* lua, int index) {
+    return convert(lua, index, 1);
+}
+
+Value::List toValues(lua_State* lua, int firstIndex) {
+    Value::List values;
+    for (int index = firstIndex; index <= lua_gettop(lua); ++index)
+        values.push_back(toValue(lua, index));
+    return values;
+}
+
+void pushValue(lua_State* lua, const Value& value) {
+    if (!lua_checkstack(lua, SLOTS_PER_LEVEL))
+        throw Error("Too many values for the Lua stack.");
+    if (value.isBoolean())
+        lua_pushboolean(lua, value.asBoolean());
+    else if (value.isNumber())
+        lua_pushnumber(lua, value.asNumber());
+    else if (value.isText())
+        lua_pushlstring(lua, value.asText().data(), value.asText().size());
+    else if (value.isList())
+        pushList(lua, value.asList());
+    else if (value.isMap())
+        pushMap(lua, value.asMap());
+    else
+        lua_pushnil(lua);
+}
+
+std::string toSource(const Value& value) {
+    if (value.isNull())
+        return "nil";
+    if (value.isBoolean())
+        return value.toText();
+    if (value.isNumber())
+        return numberSource(value.asNumber());
+    return value.isText() ? quote(value.asText()) : tableSource(value);
+}
+
+} // namespace com::varden::plindle
