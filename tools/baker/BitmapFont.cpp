@@ -1,14 +1,12 @@
 #include "baker/BitmapFont.h"
 
 #include "baker/Files.h"
-#include "baker/Owned.h"
 #include "baker/Packing.h"
 #include "baker/Scope.h"
+#include "baker/Typesetter.h"
 #include "platform/graphics/CairoCanvas.h"
 #include "platform/graphics/Png.h"
 #include "platform/runtime/Numbers.h"
-
-#include <pango/pangocairo.h>
 
 namespace baker {
 namespace {
@@ -25,56 +23,27 @@ struct Glyph {
     int advance;
 };
 
-// Sets short texts in one font, unhinted, since the glyphs are drawn at many sizes.
-class Typesetter {
-public:
-    Typesetter(const char* font, int size) : _size(size) {
-        const Owned<PangoContext, g_object_unref> context(
-            pango_font_map_create_context(pango_cairo_font_map_get_default()));
-        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context.get(), options.get());
-        pango_context_set_round_glyph_positions(context.get(), FALSE);
+int kerning(Typesetter& typesetter, char first, char second) {
+    return platform::roundToInt(typesetter.widthOf({first, second}) - typesetter.widthOf({first}) -
+                                typesetter.widthOf({second}));
+}
 
-        const Owned<PangoFontDescription, pango_font_description_free> description(
-            pango_font_description_from_string(font));
-        pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
-        _layout.reset(pango_layout_new(context.get()));
-        pango_layout_set_font_description(_layout.get(), description.get());
-    }
+Glyph drawGlyph(Typesetter& typesetter, char character, int base) {
+    const int size = typesetter.size();
+    const int advance = platform::roundToInt(typesetter.widthOf({character}));
+    platform::Picture picture(3 * size, 3 * size);
+    const platform::CairoCanvas canvas(picture);
+    cairo_move_to(canvas.context(), size, size + base);
+    typesetter.appendPath({character}, canvas.context());
+    cairo_set_source_rgb(canvas.context(), 1, 1, 1);
+    cairo_fill(canvas.context());
 
-    int kerning(char first, char second) {
-        return platform::roundToInt(widthOf({first, second}) - widthOf({first}) - widthOf({second}));
-    }
-
-    Glyph glyph(char character, int base) {
-        const int advance = platform::roundToInt(widthOf({character}));
-        platform::Picture picture(3 * _size, 3 * _size);
-        const platform::CairoCanvas canvas(picture);
-        cairo_move_to(canvas.context(), _size, _size + base);
-        pango_cairo_layout_line_path(canvas.context(), pango_layout_get_line_readonly(_layout.get(), 0));
-        cairo_set_source_rgb(canvas.context(), 1, 1, 1);
-        cairo_fill(canvas.context());
-
-        const platform::Rectangle ink = picture.visibleBounds();
-        const platform::Rectangle cell{ink.x - MARGIN, ink.y - MARGIN, ink.width + 2 * MARGIN,
-                                       ink.height + 2 * MARGIN};
-        const Position offset{static_cast<int>(cell.x) - _size, static_cast<int>(cell.y) - _size};
-        return {character, picture.cropped(cell), ink.width > 0 ? offset : Position{}, advance};
-    }
-
-private:
-    double widthOf(const std::string& text) {
-        int width = 0;
-        pango_layout_set_text(_layout.get(), text.c_str(), -1);
-        pango_layout_get_size(_layout.get(), &width, nullptr);
-        return pango_units_to_double(width);
-    }
-
-    int _size;
-    Owned<PangoLayout, g_object_unref> _layout;
-};
+    const platform::Rectangle ink = picture.visibleBounds();
+    const platform::Rectangle cell{ink.x - MARGIN, ink.y - MARGIN, ink.width + 2 * MARGIN,
+                                   ink.height + 2 * MARGIN};
+    const Position offset{static_cast<int>(cell.x) - size, static_cast<int>(cell.y) - size};
+    return {character, picture.cropped(cell), ink.width > 0 ? offset : Position{}, advance};
+}
 
 using Numbers = std::initializer_list<std::pair<const char*, int>>;
 
@@ -102,7 +71,7 @@ void describeGlyph(const Glyph& glyph, Position at, pugi::xml_node chars) {
 void describeKerning(const std::vector<Glyph>& glyphs, Typesetter& typesetter, pugi::xml_node kernings) {
     for (const Glyph& first : glyphs) {
         for (const Glyph& second : glyphs) {
-            if (const int amount = typesetter.kerning(first.character, second.character)) {
+            if (const int amount = kerning(typesetter, first.character, second.character)) {
                 appendNumbers(kernings, "kerning",
                               {{"first", first.character}, {"second", second.character}, {"amount", amount}});
             }
@@ -120,7 +89,7 @@ void bake(pugi::xml_node source, const std::string& outputStem) {
     std::vector<Glyph> glyphs;
     std::vector<Size> boxes;
     for (char character = ' '; character <= '~'; ++character) {
-        const Glyph& glyph = glyphs.emplace_back(typesetter.glyph(character, number("base")));
+        const Glyph& glyph = glyphs.emplace_back(drawGlyph(typesetter, character, number("base")));
         boxes.push_back({glyph.picture.width() + GAP, glyph.picture.height() + GAP});
     }
     const Packing packing = pack(boxes);

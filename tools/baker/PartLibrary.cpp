@@ -61,6 +61,14 @@ std::string PartLibrary::toSvg(pugi::xml_node source, const Scope& scope, double
     return text.str();
 }
 
+pugi::xml_node PartLibrary::partNamed(const std::string& name) const {
+    const auto found = _parts.find(name);
+    if (found == _parts.end()) {
+        throw platform::Error(fmt::format("unknown part \"{}\"", name));
+    }
+    return found->second;
+}
+
 void PartLibrary::expandChildren(pugi::xml_node source, const Place& place, pugi::xml_node target) const {
     for (const pugi::xml_node child : source.children()) {
         expandNode(child, place, target);
@@ -73,6 +81,8 @@ void PartLibrary::expandNode(pugi::xml_node node, const Place& place, pugi::xml_
         target.append_child(pugi::node_pcdata).set_value(place.scope.substitute(node.value()).c_str());
     } else if (const auto part = _parts.find(name); part != _parts.end()) {
         expandPart(part->second, node, place, target);
+    } else if (name == "pick") {
+        expandPart(partNamed(place.scope.substitute(node.attribute("part").value())), node, place, target);
     } else if (name == "repeat") {
         expandRepeat(node, place, target);
     } else if (name == "content" && place.caller) {
@@ -114,6 +124,14 @@ void PartLibrary::expandRepeat(pugi::xml_node repeat, const Place& place, pugi::
         turn.scope.set(repeat.attribute("as").as_string("index"), std::to_string(index));
         expandChildren(repeat, turn, target);
     }
+}
+
+PartLibrary loadParts(const std::vector<std::string>& paths) {
+    PartLibrary parts;
+    for (const std::string& path : paths) {
+        parts.load(path);
+    }
+    return parts;
 }
 
 Scope withAttributes(const Scope& outer, pugi::xml_node node) {

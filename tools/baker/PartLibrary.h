@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace baker {
 
@@ -15,6 +16,7 @@ namespace baker {
 // values of its body, with the part's own as defaults. The body also sees the values of the place
 // where it is used, and <content/> in it stands for the children of the <badge>.
 // <repeat count="3"> repeats its children with the value `index` (or the one named by `as`) from 0.
+// <pick part="hat-{hat}"> uses the part whose name is worked out there.
 class PartLibrary {
 public:
     // Takes the <part> and <defs> children of a file's root. Throws when a part's name is taken.
@@ -30,6 +32,7 @@ public:
 private:
     struct Place;
 
+    pugi::xml_node partNamed(const std::string& name) const;
     void expandChildren(pugi::xml_node source, const Place& place, pugi::xml_node target) const;
     void expandNode(pugi::xml_node node, const Place& place, pugi::xml_node target) const;
     void expandPart(pugi::xml_node part, pugi::xml_node use, const Place& place, pugi::xml_node target) const;
@@ -38,6 +41,8 @@ private:
     pugi::xml_document _store;
     std::map<std::string, pugi::xml_node, std::less<>> _parts;
 };
+
+PartLibrary loadParts(const std::vector<std::string>& paths);
 
 // `outer` with the attributes of `node` added as values.
 Scope withAttributes(const Scope& outer, pugi::xml_node node);

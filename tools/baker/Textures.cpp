@@ -23,14 +23,6 @@ platform::Picture draw(const PartLibrary& parts, pugi::xml_node drawing, double 
                      platform::roundToInt(height * pixelsPerUnit));
 }
 
-PartLibrary loadParts(const std::vector<std::string>& paths) {
-    PartLibrary parts;
-    for (const std::string& path : paths) {
-        parts.load(path);
-    }
-    return parts;
-}
-
 } // namespace
 
 void bakeAtlas(const std::string& sourcePath, const std::vector<std::string>& partPaths,

@@ -1,5 +1,7 @@
 #include "baker/AtlasSheet.h"
+#include "baker/Avatars.h"
 #include "baker/BitmapFont.h"
+#include "baker/Decks.h"
 #include "baker/Sound.h"
 #include "baker/Svg.h"
 #include "baker/Textures.h"
@@ -32,6 +34,11 @@ const Command COMMANDS[] = {
     {"picture", "SOURCE OUTPUT [PARTS...]", 2,
      [](const Arguments& args) { baker::bakePicture(args[0], from(args, 2), args[1]); }},
     {"font", "SOURCE OUTPUT_STEM", 2, [](const Arguments& args) { baker::bakeBitmapFont(args[0], args[1]); }},
+    {"deck", "SOURCE OUTPUT", 2, [](const Arguments& args) { baker::bakeDeckMovie(args[0], args[1]); }},
+    {"deck-previews", "MOVIE_DIRECTORY OUTPUT_STEM", 2,
+     [](const Arguments& args) { baker::bakeDeckPreviews(args[0], args[1]); }},
+    {"avatars", "RECIPES PALETTE OUTPUT_DIRECTORY PARTS...", 4,
+     [](const Arguments& args) { baker::bakeAvatars(args[0], args[1], from(args, 3), args[2]); }},
     {"sound", "RECIPE INSTRUMENTS OUTPUT", 3,
      [](const Arguments& args) { baker::bakeSound(args[0], args[1], args[2]); }},
 };
