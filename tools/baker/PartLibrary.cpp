@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <set>
 #include <sstream>
 
 namespace baker {
@@ -11,6 +12,22 @@ namespace {
 
 // Far deeper than any drawing; reached only by a part that uses itself.
 constexpr int MAX_PART_DEPTH = 32;
+
+// The renderer skips what it does not know, so a misspelt part would just be missing from the picture.
+void checkElements(pugi::xml_node parent) {
+    static const std::set<std::string_view> SVG_ELEMENTS = {
+        "circle",   "clipPath",       "defs",  "ellipse", "filter",  "g",
+        "line",     "linearGradient", "mask",  "path",    "pattern", "polygon",
+        "polyline", "radialGradient", "rect",  "stop",    "style",   "svg",
+        "symbol",   "text",           "tspan", "use"};
+    for (const pugi::xml_node child : parent.children()) {
+        const std::string_view name = child.name();
+        if (child.type() == pugi::node_element && !SVG_ELEMENTS.contains(name) && !name.starts_with("fe")) {
+            throw platform::Error(fmt::format("unknown element <{}>", name));
+        }
+        checkElements(child);
+    }
+}
 
 } // namespace
 
@@ -55,6 +72,7 @@ std::string PartLibrary::toSvg(pugi::xml_node source, const Scope& scope, double
         expand(defs, scope, svg.append_child("defs"));
     }
     expand(source, scope, svg);
+    checkElements(svg);
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);

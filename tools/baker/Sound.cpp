@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace baker {
 namespace {
@@ -170,9 +171,8 @@ std::string toWav(const Samples& samples) {
     return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", data));
 }
 
-} // namespace
-
-std::vector<double> synthesise(pugi::xml_node recipe) {
+// The parts of the recipe are already expanded, which leaves <tone> and <noise> layers.
+Samples synthesise(pugi::xml_node recipe) {
     Samples mix(samplesIn(number(recipe, "length", 1)));
     std::mt19937 random; // the default seed: a recipe always gives the same bytes
     for (const pugi::xml_node layer : recipe.children()) {
@@ -190,6 +190,8 @@ std::vector<double> synthesise(pugi::xml_node recipe) {
     setLoudness(LOUDNESS_DB + number(recipe, "trim", 0), mix);
     return mix;
 }
+
+} // namespace
 
 void bakeSound(const std::string& recipePath, const std::string& instrumentsPath,
                const std::string& outputPath) {
