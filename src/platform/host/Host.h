@@ -12,6 +12,7 @@
 namespace platform {
 
 class DisplayEngine;
+class Keyring;
 class Picture;
 
 // The system under the application: it owns the screen, the input devices and the sound card, drives the
@@ -42,6 +43,9 @@ public:
     const std::string& applicationDirectory() const { return _environment.applicationDirectory; }
     // For what the application writes. It may not exist yet.
     const std::string& storageDirectory() const { return _environment.storageDirectory; }
+
+    // Where the protected store keeps its key; null when the system has no such place.
+    virtual Keyring* keyring() { return nullptr; }
 
     // The part of the screen that the application draws on, in device pixels.
     int stageWidth() const { return _stageWidth; }

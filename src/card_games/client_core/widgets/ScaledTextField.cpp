@@ -1,0 +1,12 @@
+#include "card_games/client_core/widgets/ScaledTextField.h"
+
+#include "card_games/client_core/managers/DeviceManager.h"
+
+namespace qrn::card_games::client_core {
+
+ScaledTextField::ScaledTextField(double width, double height, std::string text, std::string fontName,
+                                 int fontSize, std::uint32_t color, bool bold)
+    : TextField(width, height, std::move(text), std::move(fontName), DeviceManager::scaledFontSize(fontSize),
+                color, bold) {}
+
+} // namespace qrn::card_games::client_core
