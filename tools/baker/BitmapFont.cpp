@@ -23,11 +23,6 @@ struct Glyph {
     int advance;
 };
 
-int kerning(Typesetter& typesetter, char first, char second) {
-    return platform::roundToInt(typesetter.widthOf({first, second}) - typesetter.widthOf({first}) -
-                                typesetter.widthOf({second}));
-}
-
 Glyph drawGlyph(Typesetter& typesetter, char character, int base) {
     const int size = typesetter.size();
     const int advance = platform::roundToInt(typesetter.widthOf({character}));
@@ -68,17 +63,6 @@ void describeGlyph(const Glyph& glyph, Position at, pugi::xml_node chars) {
                    {"page", 0}});
 }
 
-void describeKerning(const std::vector<Glyph>& glyphs, Typesetter& typesetter, pugi::xml_node kernings) {
-    for (const Glyph& first : glyphs) {
-        for (const Glyph& second : glyphs) {
-            if (const int amount = kerning(typesetter, first.character, second.character)) {
-                appendNumbers(kernings, "kerning",
-                              {{"first", first.character}, {"second", second.character}, {"amount", amount}});
-            }
-        }
-    }
-}
-
 void bake(pugi::xml_node source, const std::string& outputStem) {
     const auto number = [&](const char* name) {
         return static_cast<int>(parseNumber(source.attribute(name).value()));
@@ -112,7 +96,6 @@ void bake(pugi::xml_node source, const std::string& outputStem) {
         sheet.copy(glyphs[index].picture, packing.positions[index].x, packing.positions[index].y);
         describeGlyph(glyphs[index], packing.positions[index], chars);
     }
-    describeKerning(glyphs, typesetter, font.append_child("kernings"));
 
     platform::png::save(sheet, outputStem + ".png", platform::png::Compression::SMALL);
     saveXml(description, outputStem + ".xml");

@@ -22,6 +22,8 @@ using platform::Picture;
 
 constexpr int PREVIEW_WIDTH = 520;
 constexpr int PREVIEW_HEIGHT = 380;
+// Pixels kept to a unit of that size: as in the other atlases, enough for a screen 1152 pixels high.
+constexpr double PREVIEW_SCALE = 0.75;
 constexpr int CARD_WIDTH = 210;
 constexpr int CARD_HEIGHT = 294;
 
@@ -88,7 +90,8 @@ Picture drawPreview(const core::DeckParams& style, const platform::VectorMovie& 
         layCard(card, angle, preview);
         angle += FAN_STEP;
     }
-    return preview;
+    return preview.resized(static_cast<int>(PREVIEW_WIDTH * PREVIEW_SCALE),
+                           static_cast<int>(PREVIEW_HEIGHT * PREVIEW_SCALE));
 }
 
 } // namespace
@@ -111,7 +114,7 @@ void bakeDeckMovie(const std::string& sourcePath, const std::string& outputPath)
 }
 
 void bakeDeckPreviews(const std::string& movieDirectory, const std::string& outputStem) {
-    AtlasSheet sheet;
+    AtlasSheet sheet(PREVIEW_SCALE);
     for (const core::DeckStyle& style : core::EMBEDDED_DECKS) {
         const std::string path = fmt::format("{}/{}.svg", movieDirectory, style.params.asset);
         within(path, [&] {
