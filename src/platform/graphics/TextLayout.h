@@ -14,7 +14,7 @@ class Picture;
 
 // A text that has been shaped and broken into lines, ready to be measured and drawn. Its origin is the
 // top left corner of the box in which the lines are aligned. Positions in the text are byte offsets.
-// Bytes that are not UTF-8 are shown as question marks.
+// Bytes that are not UTF-8 are shown as replacement characters.
 class TextLayout {
 public:
     TextLayout(const std::string& text, const TextStyle& style, const TextFlow& flow = {});

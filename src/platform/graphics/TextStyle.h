@@ -12,7 +12,6 @@ struct TextStyle {
     double size = 12;
     std::uint32_t color = 0x000000;
     bool bold = false;
-    bool italic = false;
     bool underline = false;
 
     bool operator==(const TextStyle&) const = default;

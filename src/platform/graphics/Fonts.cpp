@@ -1,0 +1,15 @@
+#include "platform/graphics/Fonts.h"
+
+#include "platform/graphics/FontLibrary.h"
+
+namespace platform::fonts {
+
+void registerFont(const std::string& name, std::string_view bytes) {
+    FontLibrary::instance().add(name, bytes);
+}
+
+std::string resolve(std::string_view names) {
+    return FontLibrary::instance().resolve(names);
+}
+
+} // namespace platform::fonts
