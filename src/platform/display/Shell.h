@@ -13,6 +13,7 @@ public:
     virtual void textTyped(const std::string& text) = 0;
     // False leaves the key to the application.
     virtual bool keyPressed(const Keystroke& keystroke) = 0;
+    virtual void textInputEnded() = 0;
 
 protected:
     ~TextReceiver() = default;
@@ -28,9 +29,9 @@ public:
     // Throws when there is no host.
     static Shell& current();
 
-    // Typing goes to the receiver until it ends the input, is gone, or another one begins.
+    // Typing goes to the receiver until the input is ended or another one begins.
     virtual void beginTextInput(std::weak_ptr<TextReceiver> receiver) = 0;
-    virtual void endTextInput(const TextReceiver& receiver) = 0;
+    virtual void endTextInput() = 0;
 
     virtual std::string clipboardText() const = 0;
     virtual void setClipboardText(const std::string& text) = 0;

@@ -65,7 +65,7 @@ public:
     virtual void exit(int code) = 0;
 
     void beginTextInput(std::weak_ptr<TextReceiver> receiver) override;
-    void endTextInput(const TextReceiver& receiver) override;
+    void endTextInput() override;
     bool openLink(const std::string& address) override;
 
 protected:
