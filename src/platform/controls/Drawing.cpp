@@ -33,7 +33,7 @@ Rectangle Drawing::drawnBoundsUnder(const Matrix& matrix) const {
 
 void Drawing::render(Painter& painter) {
     const Rectangle area = pictureArea();
-    if (_size.x < 1 || _size.y < 1) {
+    if (_size.x < 1 || _size.y < 1 || !painter.reaches(area)) {
         return;
     }
     if (!_texture) {
@@ -45,7 +45,7 @@ void Drawing::render(Painter& painter) {
     }
     const Point corner = localToGlobal({});
     const Point shift = globalToLocal({std::round(corner.x), std::round(corner.y)});
-    painter.drawTexture(*_texture, area.translated(shift.x, shift.y));
+    painter.drawTexture(*_texture, area.translated(shift.x, shift.y), 0xFFFFFF, Painter::Edges::PLAIN);
 }
 
 void Drawing::onDispose() {

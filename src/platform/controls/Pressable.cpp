@@ -24,7 +24,7 @@ void Pressable::control_touch(TouchEvent& event) {
 }
 
 void Pressable::trigger() {
-    dispatchEvent(Event(Event::TRIGGERED, true));
+    dispatchEvent(Event(Event::TRIGGERED, Event::BUBBLES));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Shell.h"
+#include "platform/graphics/Rectangle.h"
 #include "platform/host/ApplicationDescriptor.h"
 #include "platform/host/Capabilities.h"
 #include "platform/host/KeyboardEvent.h"
@@ -14,6 +15,7 @@ namespace platform {
 class DisplayEngine;
 class Keyring;
 class Picture;
+struct Surface;
 
 // The system under the application: it owns the screen, the input devices and the sound card, drives the
 // display engine, and says when the application goes to the background. There is one at a time, made
@@ -48,8 +50,8 @@ public:
     virtual Keyring* keyring() { return nullptr; }
 
     // The part of the screen that the application draws on, in device pixels.
-    int stageWidth() const { return _stageWidth; }
-    int stageHeight() const { return _stageHeight; }
+    int stageWidth() const { return static_cast<int>(_stageArea.width); }
+    int stageHeight() const { return static_cast<int>(_stageArea.height); }
     bool isActive() const { return _isActive; }
 
     // From now on the engine gets the frames, the touches and the changes of the stage's size.
@@ -57,34 +59,42 @@ public:
     double frameRate() const { return _frameRate; }
     void setFrameRate(double framesPerSecond);
 
+    // For the protected store; null when the system has none.
+    virtual Keyring* keyring() { return nullptr; }
+
     virtual void setKeepAwake(bool keepAwake) = 0;
     virtual void setIcon(const Picture& icon) = 0;
     // A good moment to hand unused memory back to the system.
     virtual void reclaimMemory() = 0;
     // Ends the application once the running handler has returned.
-    virtual void exit(int code) = 0;
+    void exit(int code);
 
     void beginTextInput(std::weak_ptr<TextReceiver> receiver) override;
     void endTextInput() override;
     bool openLink(const std::string& address) override;
 
 protected:
-    Host(Environment environment, int stageWidth, int stageHeight);
+    explicit Host(Environment environment);
 
+    // Disposes the engine; a subclass does that before it gives up the GL context.
     void onDispose() override;
 
     // What the system reports; each runs its handlers under the loop's guard.
     void deliverActivation(bool isActive);
-    void deliverResize(int stageWidth, int stageHeight);
+    void deliverSurface(const Surface& surface);
     void deliverKey(const Keystroke& keystroke);
     void deliverText(const std::string& text);
 
-    const std::shared_ptr<DisplayEngine>& engine() const { return _engine; }
+    // Null until one is attached, and once it is disposed.
+    DisplayEngine* engine() const;
+    // Runs the action under the loop's guard if there is an engine.
+    void withEngine(const std::function<void(DisplayEngine&)>& action);
 
-    // Called after the engine has been advanced by a frame.
-    virtual void presentFrame() = 0;
+    // A frame begins with the input and, once the engine has been advanced, ends with the picture.
+    virtual void pollInput() {}
+    virtual void presentFrame(DisplayEngine& engine) = 0;
     virtual void moveToBackground() = 0;
-    virtual void showKeyboard(bool isShown) = 0;
+    virtual void showKeyboard(bool /*isShown*/) {}
     virtual bool launchBrowser(const std::string& address) = 0;
 
 private:
@@ -92,8 +102,9 @@ private:
     void runFrame();
 
     Environment _environment;
-    int _stageWidth;
-    int _stageHeight;
+    int _surfaceWidth = 0;
+    int _surfaceHeight = 0;
+    Rectangle _stageArea;
     bool _isActive = true;
     double _frameRate = 60;
     double _lastFrameTime = 0;

@@ -5,21 +5,15 @@
 
 namespace platform {
 
-// A key press that no text input has used.
+// A key press that no text input has used. Unless its default is prevented, the back key sends the
+// application to the background.
 class KeyboardEvent : public Event {
 public:
     static constexpr EventType<KeyboardEvent> KEY_DOWN{"key_down"};
 
-    explicit KeyboardEvent(const Keystroke& keystroke) : Event(KEY_DOWN), keyCode(keystroke.code) {}
-
-    // Keeps the host from its own reaction: the back key sends the application to the background.
-    void preventDefault() { _isDefaultPrevented = true; }
-    bool isDefaultPrevented() const { return _isDefaultPrevented; }
+    explicit KeyboardEvent(std::uint32_t code) : Event(KEY_DOWN), keyCode(code) {}
 
     const std::uint32_t keyCode;
-
-private:
-    bool _isDefaultPrevented = false;
 };
 
 } // namespace platform

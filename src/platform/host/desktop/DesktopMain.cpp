@@ -1,0 +1,35 @@
+#include "platform/host/desktop/DesktopMain.h"
+
+#include "platform/host/desktop/DesktopHost.h"
+#include "platform/runtime/EventLoop.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+int runOnDesktop(int argc, const char* const* argv, const ApplicationDescriptor& descriptor,
+                 const std::function<std::shared_ptr<Disposable>()>& startApplication) {
+    try {
+        const auto request = parseCommandLine(argc, argv, descriptor);
+        if (const auto* const text = std::get_if<std::string>(&request)) {
+            std::fputs(text->c_str(), stdout);
+            return EXIT_SUCCESS;
+        }
+        const SystemClock clock;
+        EventLoop loop(clock);
+        DesktopHost host(descriptor, std::get<DesktopOptions>(request));
+        std::shared_ptr<Disposable> application;
+        loop.guard([&] { application = startApplication(); });
+        const Subscription tearDown([&] {
+            if (application)
+                application->dispose();
+        });
+        return loop.run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", descriptor.name.c_str(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "support/OffscreenSurface.h"
+
+#include "platform/host/desktop/GlWindow.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <cstdlib>
+
+namespace support {
+namespace {
+
+using platform::WindowOptions;
+
+// The window is never closed: unloading the GL driver makes the leak checker report all that it held.
+void openContext() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    [[maybe_unused]] static const auto* const window =
+        new platform::GlWindow("Tests", {WindowOptions::MIN_WIDTH, WindowOptions::MIN_HEIGHT});
+}
+
+} // namespace
+
+OffscreenSurface::OffscreenSurface(int width, int height) {
+    openContext();
+    glGenRenderbuffers(1, &_colors);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colors);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colors);
+}
+
+OffscreenSurface::~OffscreenSurface() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_colors);
+}
+
+} // namespace support
