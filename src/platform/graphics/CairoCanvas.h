@@ -16,7 +16,7 @@ using CairoContext = std::unique_ptr<cairo_t, CairoRelease>;
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoRelease>;
 
 // A Cairo context that draws straight into a picture, which must outlive it.
-// It is for the sources of this layer: no header includes it.
+// It is for the platform's own painting: no header that the application uses includes it.
 class CairoCanvas {
 public:
     explicit CairoCanvas(Picture& picture);

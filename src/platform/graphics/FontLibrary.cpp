@@ -4,7 +4,7 @@
 #include "platform/runtime/Error.h"
 
 #include <algorithm>
-#include <fontconfig/fcfreetype.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 #include <sys/mman.h>
