@@ -47,7 +47,8 @@ void RecordingAudioDevice::startSlot(int, const Sound& sound, double, int, doubl
     played.push_back({sound.name(), volume});
 }
 
-TestHost::TestHost(TestLoop& loop, const TestHostOptions& options) : Host(environmentOf(options)), _loop(loop) {
+TestHost::TestHost(TestLoop& loop, const TestHostOptions& options)
+    : Host(environmentOf(options)), _loop(loop) {
     resize(options.width, options.height);
 }
 

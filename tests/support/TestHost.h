@@ -38,7 +38,8 @@ public:
     std::vector<std::string> playedNames() const;
 
 private:
-    void startSlot(int slot, const platform::Sound& sound, double startTime, int loops, double volume) override;
+    void startSlot(int slot, const platform::Sound& sound, double startTime, int loops,
+                   double volume) override;
 };
 
 // Stands in for the desktop, with a real GL context and no display. Frames run on the test's clock but are

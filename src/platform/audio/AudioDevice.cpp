@@ -27,8 +27,8 @@ AudioDevice* AudioDevice::current() {
     return currentDevice;
 }
 
-std::shared_ptr<SoundChannel> AudioDevice::play(std::shared_ptr<const Sound> sound, double startTime, int loops,
-                                                double volume) {
+std::shared_ptr<SoundChannel> AudioDevice::play(std::shared_ptr<const Sound> sound, double startTime,
+                                                int loops, double volume) {
     loops = std::max(loops, 0);
     const double duration = (sound->length() - std::clamp(startTime, 0.0, sound->length())) * (loops + 1.0);
     // The slots take turns, so that the one just released can finish what the hardware still holds.

@@ -4,6 +4,7 @@
 #include "platform/runtime/Error.h"
 
 #include <SDL.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -58,11 +59,12 @@ std::vector<std::int16_t> decodeWave(std::string_view bytes, const std::string& 
     }
 
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, wave.format.format, wave.format.channels, wave.format.freq, AUDIO_S16SYS,
-                          Sound::SAMPLES_PER_FRAME, Sound::SAMPLE_RATE) < 0) {
+    if (SDL_BuildAudioCVT(&conversion, wave.format.format, wave.format.channels, wave.format.freq,
+                          AUDIO_S16SYS, Sound::SAMPLES_PER_FRAME, Sound::SAMPLE_RATE) < 0) {
         throw damaged(SDL_GetError());
     }
-    std::vector<std::int16_t> work(std::size_t{wave.size} * static_cast<std::size_t>(conversion.len_mult) / 2 + 1);
+    std::vector<std::int16_t> work(
+        std::size_t{wave.size} * static_cast<std::size_t>(conversion.len_mult) / 2 + 1);
     SDL_memcpy(work.data(), wave.bytes, wave.size);
     conversion.buf = reinterpret_cast<Uint8*>(work.data());
     conversion.len = static_cast<int>(wave.size);
@@ -74,8 +76,8 @@ std::vector<std::int16_t> decodeWave(std::string_view bytes, const std::string& 
 
 std::shared_ptr<Sound> Sound::load(const std::string& path) {
     std::size_t size = 0;
-    const std::unique_ptr<char, decltype(&SDL_free)> bytes(static_cast<char*>(SDL_LoadFile(path.c_str(), &size)),
-                                                           SDL_free);
+    const std::unique_ptr<char, decltype(&SDL_free)> bytes(
+        static_cast<char*>(SDL_LoadFile(path.c_str(), &size)), SDL_free);
     if (!bytes) {
         throw Error("The sound " + path + " cannot be read.");
     }

@@ -10,7 +10,10 @@ namespace platform {
 
 SoundChannel::SoundChannel(AudioDevice& device, int slot, std::shared_ptr<const Sound> sound, double duration,
                            double volume)
-    : _device(&device), _slot(slot), _sound(std::move(sound)), _volume(std::clamp(volume, 0.0, 1.0)),
+    : _device(&device),
+      _slot(slot),
+      _sound(std::move(sound)),
+      _volume(std::clamp(volume, 0.0, 1.0)),
       _end(EventLoop::current().schedule(duration, weakly([this] { complete(); }))) {}
 
 void SoundChannel::setVolume(double volume) {

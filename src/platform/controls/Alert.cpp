@@ -51,7 +51,8 @@ std::shared_ptr<ScrollText> makeMessage(const std::string& text) {
     message->setStyle(isLong ? Theme::current().textStyle(LONG_MESSAGE_SIZE, Theme::INK) : style);
     message->setAlign(isLong ? TextAlign::LEFT : TextAlign::CENTER);
     // A pixel to spare on each side keeps the lines as they were in the trial.
-    message->setWidth(isLong ? px(LONG_MESSAGE_WIDTH) : std::ceil(trial.width() + 2 * (ScrollBar::thickness() + 1)));
+    message->setWidth(isLong ? px(LONG_MESSAGE_WIDTH)
+                             : std::ceil(trial.width() + 2 * (ScrollBar::thickness() + 1)));
     message->setText(text);
     return message;
 }
@@ -84,7 +85,8 @@ std::shared_ptr<Alert> Alert::show(std::string title, std::string message, std::
         return alert;
     }
     if (owner) {
-        alert->_subscriptions += owner->addEventListener(Event::REMOVED_FROM_STAGE, alert.get(), &Alert::close);
+        alert->_subscriptions +=
+            owner->addEventListener(Event::REMOVED_FROM_STAGE, alert.get(), &Alert::close);
     }
     DisplayEngine::current().stage()->addChild(alert);
     Shell::current().endTextInput();
@@ -107,7 +109,8 @@ std::vector<std::shared_ptr<Alert>> Alert::showing() {
 
 Alert::Alert(std::string title, std::string message, std::vector<AlertButton> buttons)
     : _title(std::move(title)), _message(std::move(message)), _choices(std::move(buttons)) {
-    _subscriptions += DisplayEngine::current().stage()->addEventListener(ResizeEvent::RESIZE, this, &Alert::build);
+    _subscriptions +=
+        DisplayEngine::current().stage()->addEventListener(ResizeEvent::RESIZE, this, &Alert::build);
     build();
 }
 
@@ -116,7 +119,8 @@ void Alert::build() {
     removeChildren(true);
     add<Quad>(screen.stageWidth(), screen.stageHeight(), 0x000000)->setAlpha(SHADE_ALPHA);
 
-    const auto title = std::make_shared<Label>(_title, Theme::current().headingStyle(TITLE_SIZE, Theme::CRIMSON));
+    const auto title =
+        std::make_shared<Label>(_title, Theme::current().headingStyle(TITLE_SIZE, Theme::CRIMSON));
     title->setWidth(std::min(title->width(), px(MAX_WIDTH)));
     const auto divider = skins::divider();
     divider->setSize(px(DIVIDER_SIZE.x), px(DIVIDER_SIZE.y));
@@ -139,7 +143,8 @@ void Alert::build() {
     frame->setSize(2 * halfWidth, column.height() + px(SHEET_PADDING.bottom));
     frame->setX(-halfWidth);
     sheet->addChildAt(frame, 0);
-    sheet->setPosition(std::round(screen.stageWidth() / 2), std::round((screen.stageHeight() - frame->height()) / 2));
+    sheet->setPosition(std::round(screen.stageWidth() / 2),
+                       std::round((screen.stageHeight() - frame->height()) / 2));
 }
 
 std::shared_ptr<DisplayObject> Alert::makeButtonRow() {

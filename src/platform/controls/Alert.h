@@ -21,8 +21,8 @@ struct AlertButton {
 class Alert : public Sprite {
 public:
     // With an owner, the alert closes when the owner leaves the stage.
-    static std::shared_ptr<Alert> show(std::string title, std::string message, std::vector<AlertButton> buttons = {},
-                                       DisplayObject* owner = nullptr);
+    static std::shared_ptr<Alert> show(std::string title, std::string message,
+                                       std::vector<AlertButton> buttons = {}, DisplayObject* owner = nullptr);
     // The alerts that are showing, the topmost last.
     static std::vector<std::shared_ptr<Alert>> showing();
 

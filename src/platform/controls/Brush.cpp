@@ -37,15 +37,16 @@ void Brush::trace(const RoundedBox& box) {
 }
 
 void Brush::setColor(std::uint32_t color, double alpha) {
-    cairo_set_source_rgba(_canvas.context(), redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0, alpha);
+    cairo_set_source_rgba(_canvas.context(), redOf(color) / 255.0, greenOf(color) / 255.0,
+                          blueOf(color) / 255.0, alpha);
 }
 
 void Brush::fill(const RoundedBox& box, std::initializer_list<std::uint32_t> colors, double alpha) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, box.area.top(), 0, box.area.bottom());
     const double steps = std::max(1.0, static_cast<double>(colors.size()) - 1);
     for (int stop = 0; const std::uint32_t color : colors) {
-        cairo_pattern_add_color_stop_rgba(gradient, stop++ / steps, redOf(color) / 255.0, greenOf(color) / 255.0,
-                                          blueOf(color) / 255.0, alpha);
+        cairo_pattern_add_color_stop_rgba(gradient, stop++ / steps, redOf(color) / 255.0,
+                                          greenOf(color) / 255.0, blueOf(color) / 255.0, alpha);
     }
     cairo_set_source(_canvas.context(), gradient);
     cairo_pattern_destroy(gradient);
@@ -64,7 +65,8 @@ void Brush::outline(const RoundedBox& box, double width, std::uint32_t color, do
 void Brush::dropShadow(const RoundedBox& box, double blur, double alpha) {
     const double reach = std::ceil(blur);
     for (int ring = 0; ring < 3 * reach; ++ring) {
-        outline(box.inset(ring - reach), 1, 0x000000, alpha * smoothStep(std::min(1.0, (ring + 0.5) / (2 * reach))));
+        outline(box.inset(ring - reach), 1, 0x000000,
+                alpha * smoothStep(std::min(1.0, (ring + 0.5) / (2 * reach))));
     }
 }
 

@@ -12,7 +12,8 @@ class Tween;
 // control never counts as one of the application's animations. The control holds it as a member.
 class Glide {
 public:
-    Glide(DisplayObject& owner, std::function<void(double)> setter) : _owner(owner), _setter(std::move(setter)) {}
+    Glide(DisplayObject& owner, std::function<void(double)> setter)
+        : _owner(owner), _setter(std::move(setter)) {}
 
     // Replaces a glide that is under way.
     void start(double from, double to, double seconds);

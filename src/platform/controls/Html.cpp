@@ -16,9 +16,24 @@ constexpr std::size_t MAX_ENTITY_LENGTH = 10;
 constexpr std::string_view SPACE = " \t\r\n";
 
 constexpr auto NAMED_ENTITIES = std::to_array<std::pair<std::string_view, std::string_view>>({
-    {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00A0"}, {"copy", "©"},
-    {"reg", "®"}, {"trade", "™"}, {"ndash", "–"}, {"mdash", "—"}, {"lsquo", "‘"}, {"rsquo", "’"}, {"ldquo", "“"},
-    {"rdquo", "”"}, {"hellip", "…"}, {"bull", "•"}, {"middot", "·"},
+    {"amp", "&"},
+    {"lt", "<"},
+    {"gt", ">"},
+    {"quot", "\""},
+    {"apos", "'"},
+    {"nbsp", "\u00A0"},
+    {"copy", "©"},
+    {"reg", "®"},
+    {"trade", "™"},
+    {"ndash", "–"},
+    {"mdash", "—"},
+    {"lsquo", "‘"},
+    {"rsquo", "’"},
+    {"ldquo", "“"},
+    {"rdquo", "”"},
+    {"hellip", "…"},
+    {"bull", "•"},
+    {"middot", "·"},
 });
 
 bool isLetter(char c) {
@@ -27,7 +42,8 @@ bool isLetter(char c) {
 
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) { return isLetter(c) ? static_cast<char>(c | 0x20) : c; });
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return isLetter(c) ? static_cast<char>(c | 0x20) : c; });
     return lower;
 }
 
@@ -53,7 +69,8 @@ std::optional<std::string> toUtf8(std::uint32_t code) {
 
 std::optional<std::string> entityText(std::string_view name) {
     if (!name.starts_with('#')) {
-        const auto entity = std::ranges::find(NAMED_ENTITIES, name, [](const auto& pair) { return pair.first; });
+        const auto entity =
+            std::ranges::find(NAMED_ENTITIES, name, [](const auto& pair) { return pair.first; });
         return entity == NAMED_ENTITIES.end() ? std::nullopt : std::optional<std::string>(entity->second);
     }
     const bool isHex = name.starts_with("#x") || name.starts_with("#X");

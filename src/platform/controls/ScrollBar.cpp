@@ -38,7 +38,8 @@ Rectangle ScrollBar::trackArea() const {
 
 Rectangle ScrollBar::thumbArea() const {
     const Rectangle track = trackArea();
-    const double length = std::min(track.height, std::max(Theme::scaled(MIN_THUMB_LENGTH), track.height * _share));
+    const double length =
+        std::min(track.height, std::max(Theme::scaled(MIN_THUMB_LENGTH), track.height * _share));
     return {track.x, track.y + (track.height - length) * _travel, track.width, length};
 }
 

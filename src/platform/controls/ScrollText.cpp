@@ -156,7 +156,8 @@ void ScrollText::scrolled() {
 
 std::shared_ptr<Drawing> ScrollText::makeStrip(int index) const {
     const Point origin = textOrigin() - Point{0, index * STRIP_HEIGHT};
-    auto strip = std::make_shared<Drawing>([text = _layout, origin](Picture& picture) { text->draw(picture, origin); });
+    auto strip = std::make_shared<Drawing>(
+        [text = _layout, origin](Picture& picture) { text->draw(picture, origin); });
     place(*strip, {0, index * STRIP_HEIGHT, box().width, STRIP_HEIGHT});
     return strip;
 }

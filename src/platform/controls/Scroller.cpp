@@ -25,7 +25,8 @@ constexpr double LAUNCH_RATIO = 3;
 } // namespace
 
 Scroller::Scroller()
-    : _window(add<Control>()), _content(_window->add<Sprite>()),
+    : _window(add<Control>()),
+      _content(_window->add<Sprite>()),
       _bar(add<ScrollBar>([this](double travel) { scrollToPosition(travel * maxVerticalScrollPosition()); })),
       _glide(*this, [this](double position) { showPosition(position); }) {
     _subscriptions += _window->addEventListener(TouchEvent::TOUCH, this, &Scroller::view_touch);
@@ -112,8 +113,10 @@ void Scroller::endGesture(const Touch& touch) {
     const Touch& earlier = _trail.front();
     if (gesture == Gesture::TAP) {
         tapped(touch.locationIn(*_content));
-    } else if (gesture == Gesture::DRAG && touch.time > earlier.time && touch.position.y != earlier.position.y) {
-        const double speed = (earlier.locationIn(*this).y - touch.locationIn(*this).y) / (touch.time - earlier.time);
+    } else if (gesture == Gesture::DRAG && touch.time > earlier.time &&
+               touch.position.y != earlier.position.y) {
+        const double speed =
+            (earlier.locationIn(*this).y - touch.locationIn(*this).y) / (touch.time - earlier.time);
         const double reach = speed * COAST_SECONDS / LAUNCH_RATIO;
         // A throw that the end of the content cuts short keeps its speed and takes less time.
         const double goal = std::clamp(_position + reach, 0.0, maxVerticalScrollPosition());

@@ -12,7 +12,8 @@ class Skin : public Control {
 public:
     explicit Skin(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> down = nullptr);
 
-    static std::shared_ptr<Skin> fromTextures(std::shared_ptr<Texture> up, std::shared_ptr<Texture> down = nullptr);
+    static std::shared_ptr<Skin> fromTextures(std::shared_ptr<Texture> up,
+                                              std::shared_ptr<Texture> down = nullptr);
 
     // Width over height of the unstretched picture; 1 for a look without a size of its own.
     double aspectRatio() const { return _naturalSize.y > 0 ? _naturalSize.x / _naturalSize.y : 1; }

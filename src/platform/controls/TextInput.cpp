@@ -30,8 +30,10 @@ constexpr int BLINK_COUNT = 16;
 } // namespace
 
 TextInput::TextInput()
-    : _style(Theme::current().textStyle(FONT_SIZE, Theme::INK)), _line(add<Sprite>()),
-      _highlight(_line->add<Quad>(1, 1, Theme::CRIMSON)), _caret(_line->add<Quad>(1, 1)) {
+    : _style(Theme::current().textStyle(FONT_SIZE, Theme::INK)),
+      _line(add<Sprite>()),
+      _highlight(_line->add<Quad>(1, 1, Theme::CRIMSON)),
+      _caret(_line->add<Quad>(1, 1)) {
     _line->setTouchable(false);
     _highlight->setAlpha(HIGHLIGHT_ALPHA);
     setCursor(CursorShape::TEXT);
@@ -149,13 +151,26 @@ bool TextInput::applyKey(const Keystroke& keystroke) {
     const std::size_t after = _layout->nextOffset(_editor.caret());
     const bool leavesSelection = _editor.hasSelection() && !keystroke.shift;
     switch (keystroke.code) {
-    case key::LEFT: _editor.moveCaret(leavesSelection ? _editor.selectionStart() : before, keystroke.shift); break;
-    case key::RIGHT: _editor.moveCaret(leavesSelection ? _editor.selectionEnd() : after, keystroke.shift); break;
-    case key::HOME: _editor.moveCaret(0, keystroke.shift); break;
-    case key::END: _editor.moveCaret(text().size(), keystroke.shift); break;
-    case key::BACKSPACE: eraseTowards(before); break;
-    case key::DELETE: eraseTowards(after); break;
-    default: return false;
+    case key::LEFT:
+        _editor.moveCaret(leavesSelection ? _editor.selectionStart() : before, keystroke.shift);
+        break;
+    case key::RIGHT:
+        _editor.moveCaret(leavesSelection ? _editor.selectionEnd() : after, keystroke.shift);
+        break;
+    case key::HOME:
+        _editor.moveCaret(0, keystroke.shift);
+        break;
+    case key::END:
+        _editor.moveCaret(text().size(), keystroke.shift);
+        break;
+    case key::BACKSPACE:
+        eraseTowards(before);
+        break;
+    case key::DELETE:
+        eraseTowards(after);
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -201,7 +216,9 @@ void TextInput::showText() {
     const Rectangle line = lineArea();
     const double slack = line.width - _layout->width();
     if (slack >= 0) {
-        _origin.x = line.x + (_align == TextAlign::LEFT ? 0 : _align == TextAlign::CENTER ? slack / 2 : slack);
+        _origin.x = line.x + (_align == TextAlign::LEFT     ? 0
+                              : _align == TextAlign::CENTER ? slack / 2
+                                                            : slack);
     } else {
         const double caret = _hasFocus ? _layout->caretAt(_editor.caret()).x : 0;
         _origin.x = std::max(line.left() - caret, std::min(_origin.x, line.right() - caret));
@@ -212,13 +229,16 @@ void TextInput::showText() {
     if (_glyphs) {
         _glyphs->dispose();
     }
-    _glyphs = _line->add<Drawing>([text = _layout, origin = _origin](Picture& picture) { text->draw(picture, origin); });
+    _glyphs = _line->add<Drawing>(
+        [text = _layout, origin = _origin](Picture& picture) { text->draw(picture, origin); });
     _glyphs->setAlpha(isPrompting ? PROMPT_ALPHA : 1);
     place(*_glyphs, box());
 }
 
 void TextInput::showCaret() {
-    const auto xOf = [this](std::size_t offset) { return std::round(_origin.x + _layout->caretAt(offset).x); };
+    const auto xOf = [this](std::size_t offset) {
+        return std::round(_origin.x + _layout->caretAt(offset).x);
+    };
     const double left = xOf(_editor.selectionStart());
     const double width = std::max(1.0, std::round(Theme::scaled(CARET_WIDTH)));
     place(*_highlight, {left, _origin.y, xOf(_editor.selectionEnd()) - left, _layout->height()});

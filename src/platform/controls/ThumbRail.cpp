@@ -7,7 +7,8 @@
 
 namespace platform {
 
-ThumbRail::ThumbRail(double trackHeight) : _track(add<Track>()), _thumb(skins::knob()), _trackHeight(trackHeight) {
+ThumbRail::ThumbRail(double trackHeight)
+    : _track(add<Track>()), _thumb(skins::knob()), _trackHeight(trackHeight) {
     addChild(_thumb);
 }
 

@@ -20,7 +20,9 @@ constexpr double DRAG_THRESHOLD = 0.15;
 } // namespace
 
 ToggleSwitch::ToggleSwitch()
-    : _rail(add<ThumbRail>(1)), _onLabel(std::make_shared<Label>("ON")), _offLabel(std::make_shared<Label>("OFF")),
+    : _rail(add<ThumbRail>(1)),
+      _onLabel(std::make_shared<Label>("ON")),
+      _offLabel(std::make_shared<Label>("OFF")),
       _glide(*this, [this](double travel) { showTravel(travel); }) {
     // Over the track and under the thumb.
     _rail->addChildAt(_onLabel, 1);
@@ -58,7 +60,10 @@ void ToggleSwitch::layOut() {
     place(*_rail, box());
     const double height = box().height;
     const Rectangle left = Rectangle::fromEdges(height * LABEL_INSET, 0, box().width - height, height);
-    TextStyle style{.font = Theme::current().headingFont, .size = height * FONT_SIZE, .color = Theme::IVORY, .bold = true};
+    TextStyle style{.font = Theme::current().headingFont,
+                    .size = height * FONT_SIZE,
+                    .color = Theme::IVORY,
+                    .bold = true};
     _onLabel->setStyle(style);
     place(*_onLabel, left);
     style.color = Theme::BRASS;

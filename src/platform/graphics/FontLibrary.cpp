@@ -3,12 +3,13 @@
 #include "platform/graphics/TextStyle.h"
 #include "platform/runtime/Error.h"
 
-#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -69,7 +70,8 @@ void FontLibrary::add(const std::string& name, std::string_view bytes) {
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetString(pattern, FC_FAMILY, 0, &family);
     FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
-    _fonts.push_back({name, path, family ? reinterpret_cast<const char*>(family) : name, FcWeightToOpenType(weight)});
+    _fonts.push_back(
+        {name, path, family ? reinterpret_cast<const char*>(family) : name, FcWeightToOpenType(weight)});
     FcPatternDestroy(pattern);
 
     g_clear_object(&_ownContext);
@@ -94,7 +96,8 @@ std::string FontLibrary::resolve(std::string_view names) const {
 
 FontLibrary::Description FontLibrary::describe(const TextStyle& style) const {
     const Font* font = find(resolve(style.font));
-    const int weight = std::max<int>(font ? font->weight : 0, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    const int weight =
+        std::max<int>(font ? font->weight : 0, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     const double size = style.size > MIN_FONT_SIZE ? std::min(style.size, MAX_FONT_SIZE) : MIN_FONT_SIZE;
 
     Description description(pango_font_description_new(), pango_font_description_free);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <pango/pango.h>
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

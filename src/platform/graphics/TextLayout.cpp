@@ -4,8 +4,9 @@
 #include "platform/graphics/FontLibrary.h"
 #include "platform/graphics/Picture.h"
 
-#include <algorithm>
 #include <pango/pangocairo.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -38,12 +39,14 @@ void applyFlow(PangoLayout* layout, const TextFlow& flow) {
     }
     pango_layout_set_spacing(layout, toUnits(flow.leading));
     pango_layout_set_auto_dir(layout, FALSE);
-    pango_layout_set_wrap(layout, flow.overflow == TextFlow::Overflow::WRAP ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    pango_layout_set_wrap(layout,
+                          flow.overflow == TextFlow::Overflow::WRAP ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     if (flow.overflow == TextFlow::Overflow::ELLIPSIS) {
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     }
     if (flow.align != TextAlign::LEFT) {
-        pango_layout_set_alignment(layout, flow.align == TextAlign::CENTER ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
+        pango_layout_set_alignment(layout,
+                                   flow.align == TextAlign::CENTER ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
     }
 }
 
@@ -75,8 +78,8 @@ void TextLayout::State::shape(PangoContext* context, const TextFlow& flow) {
     guint16 serial = 0;
     for (const Span& span : spans) {
         // The colour is never drawn: it differs from span to span so that no run of glyphs crosses two.
-        for (PangoAttribute* attribute :
-             {pango_attr_font_desc_new(fonts.describe(span.style).get()), pango_attr_foreground_new(serial++, 0, 0)}) {
+        for (PangoAttribute* attribute : {pango_attr_font_desc_new(fonts.describe(span.style).get()),
+                                          pango_attr_foreground_new(serial++, 0, 0)}) {
             attribute->start_index = static_cast<guint>(start);
             attribute->end_index = static_cast<guint>(span.end);
             pango_attr_list_insert(attributes, attribute);
@@ -110,7 +113,8 @@ void TextLayout::State::drawRun(cairo_t* cairo, PangoLayoutIter* iterator, Point
     const double baseline =
         std::round(origin.y + pango_units_to_double(pango_layout_iter_get_baseline(iterator)) * scale);
 
-    cairo_set_source_rgb(cairo, redOf(style.color) / 255.0, greenOf(style.color) / 255.0, blueOf(style.color) / 255.0);
+    cairo_set_source_rgb(cairo, redOf(style.color) / 255.0, greenOf(style.color) / 255.0,
+                         blueOf(style.color) / 255.0);
     cairo_save(cairo);
     cairo_translate(cairo, left, baseline);
     cairo_scale(cairo, scale, scale);
@@ -121,8 +125,8 @@ void TextLayout::State::drawRun(cairo_t* cairo, PangoLayoutIter* iterator, Point
 
     if (style.underline) {
         const double size = style.size * scale;
-        cairo_rectangle(cairo, left, baseline + std::ceil(size * UNDERLINE_OFFSET), toPixels(box).width * scale,
-                        std::max(1.0, std::round(size * UNDERLINE_THICKNESS)));
+        cairo_rectangle(cairo, left, baseline + std::ceil(size * UNDERLINE_OFFSET),
+                        toPixels(box).width * scale, std::max(1.0, std::round(size * UNDERLINE_THICKNESS)));
         cairo_fill(cairo);
     }
 }
@@ -141,7 +145,8 @@ std::size_t TextLayout::State::stepped(std::size_t offset, int direction) const 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, const TextFlow& flow)
     : TextLayout(std::vector<TextRun>{{text, style}}, flow) {}
 
-TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFlow& flow) : _state(std::make_unique<State>()) {
+TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFlow& flow)
+    : _state(std::make_unique<State>()) {
     for (const TextRun& run : runs) {
         _state->text += validUtf8(run.text);
         _state->spans.push_back({_state->text.size(), run.style, run.link});
@@ -169,7 +174,8 @@ Rectangle TextLayout::bounds() const {
 Rectangle TextLayout::inkBounds() const {
     PangoRectangle box;
     pango_layout_get_extents(_state->layout.get(), &box, nullptr);
-    const bool isUnderlined = std::ranges::any_of(_state->spans, [](const auto& span) { return span.style.underline; });
+    const bool isUnderlined =
+        std::ranges::any_of(_state->spans, [](const auto& span) { return span.style.underline; });
     return isUnderlined ? toPixels(box).united(bounds()) : toPixels(box);
 }
 
@@ -203,8 +209,8 @@ void TextLayout::draw(Picture& target, Point origin, double scale) const {
 
 Rectangle TextLayout::caretAt(std::size_t offset) const {
     PangoRectangle caret;
-    pango_layout_get_cursor_pos(_state->layout.get(), static_cast<int>(std::min(offset, _state->text.size())), &caret,
-                                nullptr);
+    pango_layout_get_cursor_pos(_state->layout.get(), static_cast<int>(std::min(offset, _state->text.size())),
+                                &caret, nullptr);
     return toPixels(caret);
 }
 
@@ -227,8 +233,8 @@ std::size_t TextLayout::nextOffset(std::size_t offset) const {
 std::string TextLayout::linkAt(Point point) const {
     int offset = 0;
     int trailing = 0;
-    const bool isOnText =
-        pango_layout_xy_to_index(_state->layout.get(), toUnits(point.x), toUnits(point.y), &offset, &trailing);
+    const bool isOnText = pango_layout_xy_to_index(_state->layout.get(), toUnits(point.x), toUnits(point.y),
+                                                   &offset, &trailing);
     return isOnText ? _state->spanAt(offset).link : "";
 }
 

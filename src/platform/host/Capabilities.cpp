@@ -1,7 +1,8 @@
 #include "platform/host/Capabilities.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -12,7 +13,8 @@ constexpr double TABLET_SHORT_SIDE_INCHES = 3.4;
 } // namespace
 
 bool Capabilities::isTablet() const {
-    return isDesktop || std::min(screenResolutionX, screenResolutionY) >= TABLET_SHORT_SIDE_INCHES * screenDpi;
+    return isDesktop ||
+           std::min(screenResolutionX, screenResolutionY) >= TABLET_SHORT_SIDE_INCHES * screenDpi;
 }
 
 std::string Capabilities::summary() const {

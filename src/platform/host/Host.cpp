@@ -21,9 +21,10 @@ Host* currentHost = nullptr;
 bool isOpenable(std::string address) {
     for (char& c : address)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool hasControlCharacter = std::ranges::any_of(address, [](unsigned char c) { return std::iscntrl(c); });
-    return !hasControlCharacter &&
-           (address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:"));
+    const bool hasControlCharacter =
+        std::ranges::any_of(address, [](unsigned char c) { return std::iscntrl(c); });
+    return !hasControlCharacter && (address.starts_with("http://") || address.starts_with("https://") ||
+                                    address.starts_with("mailto:"));
 }
 
 } // namespace
@@ -54,7 +55,8 @@ void Host::onDispose() {
 
 void Host::attach(std::shared_ptr<DisplayEngine> engine) {
     _engine = std::move(engine);
-    _engine->setSurface({_surfaceWidth, _surfaceHeight, _stageArea});
+    if (_engine)
+        _engine->setSurface({_surfaceWidth, _surfaceHeight, _stageArea});
 }
 
 DisplayEngine* Host::engine() const {

@@ -59,9 +59,6 @@ public:
     double frameRate() const { return _frameRate; }
     void setFrameRate(double framesPerSecond);
 
-    // For the protected store; null when the system has none.
-    virtual Keyring* keyring() { return nullptr; }
-
     virtual void setKeepAwake(bool keepAwake) = 0;
     virtual void setIcon(const Picture& icon) = 0;
     // A good moment to hand unused memory back to the system.

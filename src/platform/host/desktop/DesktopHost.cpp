@@ -18,23 +18,33 @@ constexpr double RESIZE_PAUSE_MS = 150;
 std::uint32_t keyCodeOf(SDL_Keycode symbol) {
     switch (symbol) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return key::BACK;
+    case SDLK_AC_BACK:
+        return key::BACK;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return key::ENTER;
-    case SDLK_BACKSPACE: return key::BACKSPACE;
-    case SDLK_DELETE: return key::DELETE;
-    case SDLK_HOME: return key::HOME;
-    case SDLK_END: return key::END;
-    case SDLK_LEFT: return key::LEFT;
-    case SDLK_RIGHT: return key::RIGHT;
-    default: return symbol >= SDLK_a && symbol <= SDLK_z ? static_cast<std::uint32_t>('A' + symbol - SDLK_a) : 0;
+    case SDLK_KP_ENTER:
+        return key::ENTER;
+    case SDLK_BACKSPACE:
+        return key::BACKSPACE;
+    case SDLK_DELETE:
+        return key::DELETE;
+    case SDLK_HOME:
+        return key::HOME;
+    case SDLK_END:
+        return key::END;
+    case SDLK_LEFT:
+        return key::LEFT;
+    case SDLK_RIGHT:
+        return key::RIGHT;
+    default:
+        return symbol >= SDLK_a && symbol <= SDLK_z ? static_cast<std::uint32_t>('A' + symbol - SDLK_a) : 0;
     }
 }
 
 } // namespace
 
 DesktopHost::DesktopHost(const ApplicationDescriptor& descriptor, const DesktopOptions& options)
-    : DesktopHost(descriptor, options.simulatedDevice, std::make_unique<GlWindow>(descriptor.name, options.window)) {}
+    : DesktopHost(descriptor, options.simulatedDevice,
+                  std::make_unique<GlWindow>(descriptor.name, options.window)) {}
 
 DesktopHost::DesktopHost(const ApplicationDescriptor& descriptor, SimulatedDevice device,
                          std::unique_ptr<GlWindow> window)
@@ -43,7 +53,8 @@ DesktopHost::DesktopHost(const ApplicationDescriptor& descriptor, SimulatedDevic
             .simulatedDevice = device,
             .applicationDirectory = desktop::executableDirectory(),
             .storageDirectory = desktop::storageDirectory(descriptor.name)}),
-      _window(std::move(window)), _keyring(descriptor.id) {
+      _window(std::move(window)),
+      _keyring(descriptor.id) {
     desktop::catchQuitSignals();
     fitStage();
 }
@@ -102,12 +113,19 @@ void DesktopHost::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: return withEngine([&](DisplayEngine& engine) { handleMouse(event, engine); });
-    case SDL_KEYDOWN: return handleKey(event.key);
-    case SDL_TEXTINPUT: return deliverText(event.text.text);
-    case SDL_WINDOWEVENT: return handleWindow(event.window);
-    case SDL_RENDER_DEVICE_RESET: _window->renewContext(); return withEngine(&DisplayEngine::contextRestored);
-    default: return;
+    case SDL_MOUSEWHEEL:
+        return withEngine([&](DisplayEngine& engine) { handleMouse(event, engine); });
+    case SDL_KEYDOWN:
+        return handleKey(event.key);
+    case SDL_TEXTINPUT:
+        return deliverText(event.text.text);
+    case SDL_WINDOWEVENT:
+        return handleWindow(event.window);
+    case SDL_RENDER_DEVICE_RESET:
+        _window->renewContext();
+        return withEngine(&DisplayEngine::contextRestored);
+    default:
+        return;
     }
 }
 
@@ -136,15 +154,23 @@ void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
 
 void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: _isPressed = false; return deliverActivation(false);
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _isPressed = false;
+        return deliverActivation(false);
     // Not every window system says that a window was restored, but it cannot have the focus otherwise.
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: deliverActivation(true); [[fallthrough]];
-    case SDL_WINDOWEVENT_EXPOSED: return withEngine(&DisplayEngine::requestRender);
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return followResize();
-    case SDL_WINDOWEVENT_LEAVE: return _isPressed ? void() : withEngine(&DisplayEngine::cancelPointer);
-    default: return;
+    case SDL_WINDOWEVENT_RESTORED:
+        deliverActivation(true);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+        return withEngine(&DisplayEngine::requestRender);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return followResize();
+    case SDL_WINDOWEVENT_LEAVE:
+        return _isPressed ? void() : withEngine(&DisplayEngine::cancelPointer);
+    default:
+        return;
     }
 }
 

@@ -29,7 +29,8 @@ public:
     void setClipboardText(const std::string& text) override;
 
 private:
-    DesktopHost(const ApplicationDescriptor& descriptor, SimulatedDevice device, std::unique_ptr<GlWindow> window);
+    DesktopHost(const ApplicationDescriptor& descriptor, SimulatedDevice device,
+                std::unique_ptr<GlWindow> window);
 
     void pollInput() override;
     void presentFrame(DisplayEngine& engine) override;

@@ -9,7 +9,7 @@
 namespace platform {
 
 int runOnDesktop(int argc, const char* const* argv, const ApplicationDescriptor& descriptor,
-                 const std::function<std::shared_ptr<Disposable>()>& startApplication) {
+                 const std::function<std::shared_ptr<void>(Host&)>& startApplication) {
     try {
         const auto request = parseCommandLine(argc, argv, descriptor);
         if (const auto* const text = std::get_if<std::string>(&request)) {
@@ -19,12 +19,8 @@ int runOnDesktop(int argc, const char* const* argv, const ApplicationDescriptor&
         const SystemClock clock;
         EventLoop loop(clock);
         DesktopHost host(descriptor, std::get<DesktopOptions>(request));
-        std::shared_ptr<Disposable> application;
-        loop.guard([&] { application = startApplication(); });
-        const Subscription tearDown([&] {
-            if (application)
-                application->dispose();
-        });
+        std::shared_ptr<void> application;
+        loop.guard([&] { application = startApplication(host); });
         return loop.run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", descriptor.name.c_str(), error.what());

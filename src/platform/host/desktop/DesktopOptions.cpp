@@ -13,8 +13,9 @@
 namespace platform {
 namespace {
 
-const std::map<std::string, SimulatedDevice> DEVICES{
-    {"ios", SimulatedDevice::IOS}, {"android", SimulatedDevice::ANDROID}, {"amazon", SimulatedDevice::AMAZON}};
+const std::map<std::string, SimulatedDevice> DEVICES{{"ios", SimulatedDevice::IOS},
+                                                     {"android", SimulatedDevice::ANDROID},
+                                                     {"amazon", SimulatedDevice::AMAZON}};
 
 bool readSide(std::string_view text, int minimum, int& side) {
     const char* const end = text.data() + text.size();

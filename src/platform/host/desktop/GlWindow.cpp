@@ -27,7 +27,10 @@ void chooseVideoDriver() {
     const bool hasWayland = isSet("WAYLAND_DISPLAY");
     if (!hasX11 && !hasWayland)
         throw Error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : !hasX11 ? "wayland" : "x11,wayland",
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            !hasWayland ? "x11"
+                            : !hasX11   ? "wayland"
+                                        : "x11,wayland",
                             SDL_HINT_OVERRIDE);
 }
 
@@ -130,8 +133,9 @@ void GlWindow::setIcon(const Picture& icon) {
     std::vector<std::uint32_t> pixels(icon.pixels().size());
     std::ranges::transform(icon.pixels(), pixels.begin(), unpremultiplied);
     constexpr int BYTES = sizeof(std::uint32_t);
-    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), icon.width(), icon.height(), 8 * BYTES, icon.width() * BYTES, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* const surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width(), icon.height(), 8 * BYTES,
+                                           icon.width() * BYTES, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(_window, surface);
     SDL_FreeSurface(surface);
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
 #include <cmath>
 
 namespace platform {
@@ -16,7 +17,8 @@ constexpr int BUFFER_FRAMES = 1024;
 bool openMixer() {
     // With no changes allowed, SDL converts for a card that wants another format.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(Sound::SAMPLE_RATE, AUDIO_S16SYS, Sound::SAMPLES_PER_FRAME, BUFFER_FRAMES, nullptr, 0) != 0) {
+        Mix_OpenAudioDevice(Sound::SAMPLE_RATE, AUDIO_S16SYS, Sound::SAMPLES_PER_FRAME, BUFFER_FRAMES,
+                            nullptr, 0) != 0) {
         trace("[host] No sound: {}", SDL_GetError());
         return false;
     }

@@ -60,7 +60,8 @@ std::string executableDirectory() {
 
 std::string storageDirectory(std::string applicationName) {
     const char* const dataHome = absolutePathIn("XDG_DATA_HOME");
-    return (dataHome ? dataHome : homeDirectory() + "/.local/share") + "/" + SDL_strlwr(applicationName.data());
+    return (dataHome ? dataHome : homeDirectory() + "/.local/share") + "/" +
+           SDL_strlwr(applicationName.data());
 }
 
 bool openAddress(const std::string& address) {
