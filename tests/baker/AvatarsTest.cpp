@@ -25,7 +25,8 @@ TEST(Avatars, EveryListedNameHasFourRoundPortraits) {
 
 TEST(Avatars, AFaultyRecipeFailsAndIsNamed) {
     const support::TempDirectory directory;
-    directory.write("palette.xml", "<palette><swatch name='ruby' base='red'/><swatch name='sky' base='blue'/></palette>");
+    directory.write("palette.xml",
+                    "<palette><swatch name='ruby' base='red'/><swatch name='sky' base='blue'/></palette>");
     directory.write("parts.xml", R"(<parts>
         <part name="portrait"><pick part="{expression}"/><pick part="hat-{hat}"/></part>
         <part name="hat-cap"><rect y="9" width="9" height="9" fill="{cloth.base}"/></part>
@@ -43,11 +44,12 @@ TEST(Avatars, AFaultyRecipeFailsAndIsNamed) {
     };
     const std::string recipes = directory.path("recipes.xml");
     const auto bake = [&] {
-        baker::bakeAvatars(recipes, directory.path("palette.xml"), {directory.path("parts.xml")}, directory.path());
+        baker::bakeAvatars(recipes, directory.path("palette.xml"), {directory.path("parts.xml")},
+                           directory.path());
     };
     for (const auto& [second, error] : cases) {
-        directory.write("recipes.xml",
-                        "<avatars hat='cap'><avatar key='al' cloth='ruby'/><avatar " + second + "/></avatars>");
+        directory.write("recipes.xml", "<avatars hat='cap'><avatar key='al' cloth='ruby'/><avatar " + second +
+                                           "/></avatars>");
         EXPECT_EQ(support::errorOf(bake), recipes + ": " + error);
     }
 }

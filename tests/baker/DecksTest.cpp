@@ -61,7 +61,8 @@ TEST(Decks, NeedNoFontAndHaveAPreview) {
 TEST(Decks, ABrokenSourceFailsAndIsNamed) {
     const support::TempDirectory directory;
     const std::string source = directory.path("deck.svg");
-    for (const char* text : {"<svg><g id='suit_0'></svg>", "<svg><use id='suit_0' href='#misspelt'/></svg>"}) {
+    for (const char* text :
+         {"<svg><g id='suit_0'></svg>", "<svg><use id='suit_0' href='#misspelt'/></svg>"}) {
         directory.write("deck.svg", text);
         const std::string error =
             support::errorOf([&] { baker::bakeDeckMovie(source, directory.path("baked.svg")); });

@@ -16,6 +16,9 @@ namespace {
 constexpr double RECORDING_SIDE = 1024;
 // Room around the measured drawing for what a filter spreads, as a share of the longer side.
 constexpr double MARGIN = 0.1;
+// Cairo replays upright paths with the scale rounded to 1/256, which moves and resizes a small drawing by
+// whole pixels. A slant too slight to see makes it keep the exact scale.
+constexpr Matrix UNSEEN_SLANT{.c = 1e-9};
 
 // A parsed SVG document.
 class Document {
@@ -100,7 +103,7 @@ Rectangle VectorClip::bounds() const {
 
 void VectorClip::draw(Picture& picture, const Matrix& transform) const {
     const Recording& drawing = recording();
-    const Matrix toPixels = drawing.toClip.then(transform);
+    const Matrix toPixels = UNSEEN_SLANT.then(drawing.toClip).then(transform);
     if (!drawing.surface || picture.isEmpty() || !toPixels.isInvertible()) {
         return;
     }

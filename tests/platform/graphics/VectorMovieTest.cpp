@@ -55,6 +55,18 @@ TEST(VectorMovie, DrawsAChildAboutItsOwnOriginUnderAnyTransform) {
     }
 }
 
+TEST(VectorMovie, KeepsASmallDrawingExactlyInPlace) {
+    const auto square =
+        VectorMovie::parse("<svg><rect id='a' x='-50' y='-50' width='100' height='100'/></svg>")
+            ->childByName("a");
+    for (const double side : {10.0, 22.0, 38.0}) {
+        Picture picture(40, 40);
+        square->draw(picture, Matrix::scaling(side / 100, side / 100).then(Matrix::translation(20, 20)));
+        const Rectangle expected{20 - side / 2, 20 - side / 2, side, side};
+        EXPECT_EQ(picture.visibleBounds(), expected) << side;
+    }
+}
+
 TEST(VectorMovie, ReadsTransformListsFromRightToLeft) {
     const Point point =
         parseSvgTransform("translate(+10,-1e1) rotate (90 1 0),scale(2)").transformPoint({1, 0});
