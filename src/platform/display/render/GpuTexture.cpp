@@ -1,0 +1,117 @@
+#include "platform/display/render/GpuTexture.h"
+
+#include "platform/display/render/Gpu.h"
+#include "platform/display/render/PixelOrder.h"
+#include "platform/runtime/Error.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace platform {
+
+GpuTexture::GpuTexture(const Picture& picture, PictureSource source)
+    : _width(picture.width()), _height(picture.height()), _source(std::move(source)) {
+    if (picture.isEmpty()) {
+        throw Error("A texture cannot be made of an empty picture.");
+    }
+    if (Gpu::current() != nullptr) {
+        upload(picture);
+    }
+}
+
+GpuTexture::GpuTexture(int width, int height) : _width(width), _height(height) {
+    allocate(GL_RGBA, nullptr);
+}
+
+GpuTexture::~GpuTexture() {
+    evict();
+}
+
+std::size_t GpuTexture::bytes() const {
+    const std::size_t base = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * sizeof(Pixel);
+    return _hasMipmaps ? base + base / 3 : base;
+}
+
+bool GpuTexture::makeResident() {
+    if (!isResident() && _source) {
+        const Picture picture = _source();
+        if (picture.bounds() != bounds()) {
+            throw Error("A texture's picture came back in another size.");
+        }
+        upload(picture);
+    }
+    return isResident();
+}
+
+void GpuTexture::upload(const Picture& picture) {
+    if (Gpu::current()->capabilities().takesBgraPixels) {
+        allocate(GL_BGRA_EXT, picture.pixels().data());
+        return;
+    }
+    std::vector<Pixel> swapped(picture.pixels().size());
+    std::ranges::transform(picture.pixels(), swapped.begin(), swapRedAndBlue);
+    allocate(GL_RGBA, swapped.data());
+}
+
+void GpuTexture::allocate(unsigned format, const void* pixels) {
+    Gpu& gpu = *Gpu::current();
+    if (std::max(_width, _height) > gpu.capabilities().maxTextureSize) {
+        throw Error("A picture of " + std::to_string(_width) + " x " + std::to_string(_height) +
+                    " pixels is too large for a texture.");
+    }
+    glGenTextures(1, &_name);
+    gpu._textures.insert(this);
+    bind(0, Sampling::LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), _width, _height, 0, format, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GpuTexture::ensureMipmaps() {
+    if (_hasMipmaps) {
+        return;
+    }
+    const bool isPowerOfTwo =
+        std::has_single_bit(static_cast<unsigned>(_width)) && std::has_single_bit(static_cast<unsigned>(_height));
+    if (isPowerOfTwo || Gpu::current()->capabilities().mipmapsAnySize) {
+        bind(0, Sampling::LINEAR);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _hasMipmaps = true;
+    }
+}
+
+void GpuTexture::bind(int unit, Sampling sampling) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, _name);
+    const GLint magFilter = sampling == Sampling::NEAREST ? GL_NEAREST : GL_LINEAR;
+    const GLint minFilter = sampling == Sampling::SMOOTH && _hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : magFilter;
+    if (minFilter != _minFilter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+        _minFilter = minFilter;
+    }
+}
+
+void GpuTexture::dispose() {
+    evict();
+    _source = nullptr;
+}
+
+void GpuTexture::evict() {
+    if (isResident()) {
+        glDeleteTextures(1, &_name);
+        forget();
+    }
+}
+
+void GpuTexture::forget() {
+    Gpu::current()->_textures.erase(this);
+    _name = 0;
+    _minFilter = 0;
+    _hasMipmaps = false;
+}
+
+} // namespace platform

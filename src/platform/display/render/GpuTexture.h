@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/display/Texture.h"
+
+#include <cstddef>
+
+namespace platform {
+
+enum class Sampling {
+    NEAREST,
+    LINEAR,
+    SMOOTH, // through the mipmaps, if there are any
+};
+
+// One GL texture, shared by the Texture objects that show regions of it. With a source it can always be
+// drawn, since it is loaded again whenever it is not resident. Without one it is a render target, whose
+// content goes with its context.
+class GpuTexture {
+public:
+    // Throws an Error when the picture is empty or too large for the GPU.
+    GpuTexture(const Picture& picture, PictureSource source);
+    // A render target, with undefined content.
+    GpuTexture(int width, int height);
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Rectangle bounds() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
+    std::size_t bytes() const;
+
+    bool isResident() const { return _name != 0; }
+    // False when there is nothing to draw.
+    bool makeResident();
+    // Mipmaps take a third more memory, so a texture gets them only once it is drawn much reduced.
+    void ensureMipmaps();
+    void bind(int unit, Sampling sampling);
+
+    void dispose();
+    bool isDisposed() const { return !_source && !isResident(); }
+
+private:
+    friend class Gpu;
+
+    void upload(const Picture& picture);
+    void allocate(unsigned format, const void* pixels);
+    void evict();
+    void forget();
+
+    int _width;
+    int _height;
+    PictureSource _source;
+    unsigned _name = 0;
+    int _minFilter = 0;
+    bool _hasMipmaps = false;
+};
+
+} // namespace platform
