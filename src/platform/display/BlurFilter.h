@@ -20,7 +20,7 @@ protected:
     void activate(int pass, FilterContext& context, const Texture& texture) override;
 
 private:
-    std::vector<double> _steps;
+    std::vector<double> _strides;
     std::shared_ptr<Program> _program;
 };
 

@@ -39,6 +39,7 @@ protected:
     DisplayObject* hitTestContent(Point localPoint) override;
 
 private:
+    Rectangle face() const;
     void button_touch(TouchEvent& event);
     void showState(ButtonState state);
     const std::shared_ptr<Texture>& textureOf(ButtonState state) const;

@@ -5,6 +5,7 @@
 #include "platform/graphics/Matrix.h"
 #include "platform/runtime/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -32,9 +33,9 @@ enum class CacheMode {
 };
 
 // Anything that can stand in the display list. It is always held by a shared_ptr; its parent owns it.
-// It dispatches Event::ADDED_TO_STAGE and Event::REMOVED_FROM_STAGE, and a TouchEvent bubbles up from the
-// object that was hit. Disposing it also takes it out of its parent. A setter that is given the value
-// it already has causes no new frame.
+// It dispatches Event::ADDED_TO_STAGE and Event::REMOVED_FROM_STAGE after the fact, and a TouchEvent
+// bubbles up from the object that was hit. Disposing it also takes it out of its parent. A setter that is
+// given the value it already has causes no new frame.
 class DisplayObject : public EventDispatcher {
 public:
     ~DisplayObject() override;
@@ -157,12 +158,14 @@ private:
     friend class Sprite;
 
     bool isShown() const { return _visible && _alpha > 0; }
-    void invalidatePlacement();
-    void invalidateParent();
+    template <typename T>
+    void place(T& field, const T& value);
+    void scaleEvenly(double ownLength, double length);
     void resetCache();
     void paint(Painter& painter);
-    Rectangle paintedBoundsUnder(const Matrix& matrix) const;
-    virtual void setStage(Stage* stage);
+    Rectangle paintedBoundsUnder(const Matrix& parentMatrix) const;
+    // Dispatches the event that is due if the object came to the stage or left it; true when one was.
+    virtual bool announceStage();
 
     Point _position;
     Point _scale{1, 1};
@@ -171,13 +174,13 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
+    bool _announcedOnStage = false;
     BlendMode _blendMode = BlendMode::INHERIT;
     CursorShape _cursor = CursorShape::INHERIT;
     CacheMode _cacheMode = CacheMode::NONE;
     std::uint64_t _revision = 0;
     std::string _name;
     Sprite* _parent = nullptr;
-    Stage* _stage = nullptr;
     std::shared_ptr<FragmentFilter> _filter;
     std::unique_ptr<RenderCache> _cache;
 };

@@ -29,6 +29,9 @@ public:
     void advanceTime(double seconds) override;
 
 private:
+    template <typename Predicate>
+    void removeIf(Predicate isRemoved);
+
     std::vector<std::shared_ptr<Animatable>> _animations;
 };
 

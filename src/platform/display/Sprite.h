@@ -52,9 +52,8 @@ protected:
     DisplayObject* hitTestContent(Point localPoint) override;
 
 private:
-    friend class Stage;
-
-    void setStage(Stage* stage) override;
+    bool announceStage() override;
+    void detach(DisplayObject& child);
     void moveChild(int from, int to);
     Rectangle clipped(const Rectangle& area, const Matrix& matrix) const;
 

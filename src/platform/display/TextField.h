@@ -72,6 +72,7 @@ protected:
 private:
     template <typename T>
     void changeLayout(T& field, const T& value);
+    double textTop() const;
     TextBlock& block() const;
     std::unique_ptr<TextBlock> layOut(double fontSize) const;
     std::unique_ptr<TextBlock> layOutToFit() const;

@@ -28,7 +28,8 @@ public:
 
     Texture(std::shared_ptr<GpuTexture> storage, const Rectangle& region, double scale);
 
-    // The region is in pixels, from this texture's top-left corner.
+    // Regions are in pixels, from this texture's top-left corner. A sub-texture has to lie within it.
+    bool holds(const Rectangle& region) const;
     std::shared_ptr<Texture> subTexture(const Rectangle& region) const { return subTexture(region, _scale); }
     std::shared_ptr<Texture> subTexture(const Rectangle& region, double scale) const;
 
@@ -53,5 +54,8 @@ private:
     double _scale;
     bool _isSubTexture = false;
 };
+
+// Hands the texture on, and throws an Error when it is null.
+std::shared_ptr<Texture> requireTexture(std::shared_ptr<Texture> texture);
 
 } // namespace platform

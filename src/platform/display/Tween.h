@@ -62,6 +62,7 @@ private:
     void start();
     void apply(double progress);
     void finish();
+    void callBack(std::function<void()>& callback) const;
 
     std::function<void(DisplayObject*&)> _findTarget;
     double _duration;

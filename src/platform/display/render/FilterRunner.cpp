@@ -11,7 +11,8 @@
 
 namespace platform {
 
-std::shared_ptr<GpuTexture> FilterRunner::run(FragmentFilter& filter, const std::shared_ptr<GpuTexture>& source) {
+std::shared_ptr<GpuTexture> FilterRunner::run(FragmentFilter& filter,
+                                              const std::shared_ptr<GpuTexture>& source) {
     if (filter._contextGeneration != _painter.gpu().generation()) {
         filter.createPrograms(*this);
         filter._contextGeneration = _painter.gpu().generation();
@@ -56,7 +57,8 @@ std::shared_ptr<Program> FilterRunner::getProgram(const std::string& name) const
     return _painter.gpu().findProgram(name);
 }
 
-std::shared_ptr<Program> FilterRunner::registerProgram(const std::string& name, const std::string& vertexShader,
+std::shared_ptr<Program> FilterRunner::registerProgram(const std::string& name,
+                                                       const std::string& vertexShader,
                                                        const std::string& fragmentShader) {
     return _painter.gpu().registerProgram(name, vertexShader, fragmentShader);
 }

@@ -99,7 +99,8 @@ void Gpu::adoptScreen() {
 void Gpu::bindTarget(GpuTexture* texture) {
     // Detaching the last target lets its memory go when the texture is deleted.
     glBindFramebuffer(GL_FRAMEBUFFER, _textureFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture ? texture->_name : 0, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture ? texture->_name : 0,
+                           0);
     if (texture == nullptr) {
         glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     }

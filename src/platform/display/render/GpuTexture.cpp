@@ -31,7 +31,8 @@ GpuTexture::~GpuTexture() {
 }
 
 std::size_t GpuTexture::bytes() const {
-    const std::size_t base = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * sizeof(Pixel);
+    const std::size_t base =
+        static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * sizeof(Pixel);
     return _hasMipmaps ? base + base / 3 : base;
 }
 
@@ -67,15 +68,16 @@ void GpuTexture::allocate(unsigned format, const void* pixels) {
     bind(0, Sampling::LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), _width, _height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), _width, _height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
 }
 
 void GpuTexture::ensureMipmaps() {
     if (_hasMipmaps) {
         return;
     }
-    const bool isPowerOfTwo =
-        std::has_single_bit(static_cast<unsigned>(_width)) && std::has_single_bit(static_cast<unsigned>(_height));
+    const bool isPowerOfTwo = std::has_single_bit(static_cast<unsigned>(_width)) &&
+                              std::has_single_bit(static_cast<unsigned>(_height));
     if (isPowerOfTwo || Gpu::current()->capabilities().mipmapsAnySize) {
         bind(0, Sampling::LINEAR);
         glGenerateMipmap(GL_TEXTURE_2D);

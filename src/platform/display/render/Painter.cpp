@@ -22,11 +22,6 @@ bool isUpright(const Matrix& m) {
     return std::abs(m.b) + std::abs(m.c) < TOLERANCE || std::abs(m.a) + std::abs(m.d) < TOLERANCE;
 }
 
-// The pixels that one unit covers along each of the local axes.
-Point pixelsPerUnit(const Matrix& m) {
-    return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
-}
-
 // The tolerance makes an edge that two pieces share round the same way for both.
 double wholePixel(double position) {
     return std::round(position + TOLERANCE);
@@ -39,8 +34,8 @@ Corners cornersOf(const Matrix& matrix, const Rectangle& area, const Rectangle& 
         if (onWholePixels) {
             point = {wholePixel(point.x), wholePixel(point.y)};
         }
-        return QuadBatch::Vertex{static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
-                                 static_cast<float>(v), color};
+        return QuadBatch::Vertex{static_cast<float>(point.x), static_cast<float>(point.y),
+                                 static_cast<float>(u), static_cast<float>(v), color};
     };
     return {vertex(area.left(), area.top(), coordinates.left(), coordinates.top()),
             vertex(area.right(), area.top(), coordinates.right(), coordinates.top()),
@@ -79,6 +74,11 @@ void Painter::endFrame() {
     _drawCalls = _batch.takeDrawCalls();
 }
 
+Point Painter::pixelsPerUnit() const {
+    const Matrix& m = _state.matrix;
+    return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+}
+
 void Painter::blendWith(BlendMode mode) {
     if (mode != BlendMode::INHERIT) {
         _state.blendMode = mode;
@@ -87,8 +87,8 @@ void Painter::blendWith(BlendMode mode) {
 
 void Painter::clipTo(const Rectangle& area) {
     const Rectangle box = _state.matrix.transformBounds(area);
-    _state.clip = _state.clip.intersection(Rectangle::fromEdges(wholePixel(box.left()), wholePixel(box.top()),
-                                                                wholePixel(box.right()), wholePixel(box.bottom())));
+    _state.clip = _state.clip.intersection(Rectangle::fromEdges(
+        wholePixel(box.left()), wholePixel(box.top()), wholePixel(box.right()), wholePixel(box.bottom())));
 }
 
 bool Painter::reaches(const Rectangle& area) const {
@@ -111,7 +111,7 @@ void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, con
     if (part.isEmpty() || !reaches(area) || !storage.makeResident()) {
         return;
     }
-    const Point unit = pixelsPerUnit(_state.matrix);
+    const Point unit = pixelsPerUnit();
     const Point zoom{unit.x * area.width / part.width, unit.y * area.height / part.height};
     if (std::min(zoom.x, zoom.y) < MIPMAP_BELOW) {
         storage.ensureMipmaps();
@@ -121,8 +121,9 @@ void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, con
     const bool isExact = isUpright(_state.matrix) && (zoom - Point{1, 1}).length() < TOLERANCE;
     const Rectangle texels = part.translated(texture.region().x, texture.region().y);
     const Matrix toCoordinates = Matrix::scaling(1.0 / storage.width(), 1.0 / storage.height());
-    addQuad(&storage, area, toCoordinates.transformBounds(isExact ? texels : awayFromNeighbours(texels, texture)),
-            color, isExact ? Edges::JOINED : edges);
+    addQuad(&storage, area,
+            toCoordinates.transformBounds(isExact ? texels : awayFromNeighbours(texels, texture)), color,
+            isExact ? Edges::JOINED : edges);
 }
 
 void Painter::addQuad(GpuTexture* texture, const Rectangle& area, const Rectangle& coordinates,
@@ -130,16 +131,17 @@ void Painter::addQuad(GpuTexture* texture, const Rectangle& area, const Rectangl
     const Matrix& matrix = _state.matrix;
     const QuadBatch::Material material = materialFor(texture);
     const bool upright = isUpright(matrix);
-    const Point unit = pixelsPerUnit(matrix);
+    const Point unit = pixelsPerUnit();
     const Rectangle core = area.inflated(-0.5 / unit.x, -0.5 / unit.y);
     if (upright || edges != Edges::SMOOTH || !material.blends || core.isEmpty()) {
-        _batch.add(material,
-                   cornersOf(matrix, area, coordinates, vertexColor(color), upright && edges == Edges::JOINED));
+        _batch.add(material, cornersOf(matrix, area, coordinates, vertexColor(color),
+                                       upright && edges == Edges::JOINED));
         return;
     }
 
     // A rim, one pixel wide and fading to nothing, takes the steps out of slanted edges.
-    static constexpr std::array<std::pair<std::size_t, std::size_t>, 4> SIDES{{{0, 1}, {1, 3}, {3, 2}, {2, 0}}};
+    static constexpr std::array<std::pair<std::size_t, std::size_t>, 4> SIDES{
+        {{0, 1}, {1, 3}, {3, 2}, {2, 0}}};
     const Corners inner = cornersOf(matrix, core, coordinates, vertexColor(color));
     const Corners outer = cornersOf(matrix, area.inflated(0.5 / unit.x, 0.5 / unit.y), coordinates, {});
     _batch.add(material, inner);
@@ -179,7 +181,9 @@ QuadBatch::Material Painter::materialFor(GpuTexture* texture) const {
 }
 
 QuadBatch::Color Painter::vertexColor(std::uint32_t color) const {
-    const auto faded = [this](unsigned channel) { return static_cast<std::uint8_t>(channel * _state.alpha + 0.5); };
+    const auto faded = [this](unsigned channel) {
+        return static_cast<std::uint8_t>(channel * _state.alpha + 0.5);
+    };
     // A premultiplied colour that covers nothing is added, so additive quads need no batch of their own.
     const unsigned coverage = _state.blendMode == BlendMode::ADD ? 0 : 255;
     return {faded(redOf(color)), faded(greenOf(color)), faded(blueOf(color)), faded(coverage)};

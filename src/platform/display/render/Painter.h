@@ -53,6 +53,8 @@ public:
     int drawCalls() const { return _drawCalls; }
 
     const State& state() const { return _state; }
+    // The pixels that one unit covers along each of the local axes.
+    Point pixelsPerUnit() const;
     void transformBy(const Matrix& matrix) { _state.matrix = matrix.then(_state.matrix); }
     void fadeBy(double alpha) { _state.alpha *= alpha; }
     void blendWith(BlendMode mode);
@@ -79,8 +81,8 @@ public:
 private:
     QuadBatch::Material materialFor(GpuTexture* texture) const;
     QuadBatch::Color vertexColor(std::uint32_t color) const;
-    void addQuad(GpuTexture* texture, const Rectangle& area, const Rectangle& coordinates, std::uint32_t color,
-                 Edges edges);
+    void addQuad(GpuTexture* texture, const Rectangle& area, const Rectangle& coordinates,
+                 std::uint32_t color, Edges edges);
 
     Gpu& _gpu;
     QuadBatch _batch;

@@ -60,7 +60,8 @@ void RenderCache::refresh(Painter& painter) {
         return;
     }
 
-    const auto rendered = std::make_shared<GpuTexture>(static_cast<int>(_area.width), static_cast<int>(_area.height));
+    const auto rendered =
+        std::make_shared<GpuTexture>(static_cast<int>(_area.width), static_cast<int>(_area.height));
     painter.drawInto({rendered.get(), _area}, [&] { _object.render(painter); });
     _texture = filter ? FilterRunner(painter, _area).run(*filter, rendered) : rendered;
 }

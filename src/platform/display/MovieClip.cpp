@@ -1,0 +1,34 @@
+#include "platform/display/MovieClip.h"
+
+#include "platform/runtime/Error.h"
+
+namespace platform {
+
+MovieClip::MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps)
+    : Image(frames.empty() ? nullptr : frames.front()), _frames(std::move(frames)), _fps(fps) {
+    if (!(fps > 0)) {
+        throw Error("A movie clip's frame rate has to be above 0.");
+    }
+}
+
+int MovieClip::currentFrame() const {
+    return static_cast<int>(std::fmod(_time * _fps, numFrames()));
+}
+
+void MovieClip::stop() {
+    _playing = false;
+    showTime(0);
+}
+
+void MovieClip::advanceTime(double seconds) {
+    if (_playing) {
+        showTime(_time + seconds);
+    }
+}
+
+void MovieClip::showTime(double seconds) {
+    _time = seconds;
+    setTexture(_frames[static_cast<std::size_t>(currentFrame())]);
+}
+
+} // namespace platform
