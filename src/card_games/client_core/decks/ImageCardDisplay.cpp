@@ -4,15 +4,11 @@
 #include "card_games/client_core/widgets/Card.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
-#include "platform/runtime/Error.h"
 
 namespace qrn::card_games::client_core {
 
 ImageCardDisplay::ImageCardDisplay(const std::string& textureName) {
-    const auto face = AssetManager::instance().getTexture(textureName);
-    if (!face) {
-        throw platform::Error("Card texture not found: '" + textureName + "'.");
-    }
+    const auto face = AssetManager::texture(textureName);
     // Faces touch on their sheet. Stopping at the centres of the outer pixels keeps the neighbours out.
     const platform::Rectangle cell{0, 0, face->region().width, face->region().height};
     _image = add<platform::Image>(face->subTexture(cell.inflated(-0.5, -0.5)));

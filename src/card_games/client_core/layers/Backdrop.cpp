@@ -32,19 +32,18 @@ Rectangle gridOf(backdrop::Frame frame) {
 } // namespace
 
 void backdrop::addTo(Layer& layer, Frame frame) {
-    const AssetManager& assets = AssetManager::instance();
     const double width = DeviceManager::fullScreenWidth();
     const double height = DeviceManager::fullScreenHeight();
     const double frameScale = FRAME_SCALE * DeviceManager::scaleFactor();
 
-    layer.setTileBackground(assets.getTexture("play_scene/background"), FELT_SCALE * DeviceManager::scaleFactor());
-    layer.setStretchBackground(assets.getTexture("shared/bg_gradient"), SHADING_ALPHA);
+    layer.setTileBackground(AssetManager::texture("play_scene/background"), FELT_SCALE * DeviceManager::scaleFactor());
+    layer.setStretchBackground(AssetManager::texture("shared/bg_gradient"), SHADING_ALPHA);
 
-    const auto border = layer.add<NineSliceImage>(assets.getTexture("main_menu_scene/border"), gridOf(frame), frameScale);
+    const auto border = layer.add<NineSliceImage>(AssetManager::texture("main_menu_scene/border"), gridOf(frame), frameScale);
     border->setSize(width, height);
     border->setFilter(
-        std::make_shared<MaskFilter>(border, MaskFilter::TEXTURE_MASK, assets.getTexture("main_menu_scene/wood_background")));
-    layer.setScale9Background(assets.getTexture("main_menu_scene/outline"), gridOf(frame), frameScale,
+        std::make_shared<MaskFilter>(border, MaskFilter::TEXTURE_MASK, AssetManager::texture("main_menu_scene/wood_background")));
+    layer.setScale9Background(AssetManager::texture("main_menu_scene/outline"), gridOf(frame), frameScale,
                               Rectangle{0, 0, OUTLINE_REACH.x * width, OUTLINE_REACH.y * height});
     layer.setCacheMode(CacheMode::OPAQUE);
 }

@@ -14,7 +14,6 @@ using platform::Picture;
 
 namespace {
 
-constexpr const char* AVATAR_SETTING = "avatar";
 constexpr std::array EXTRA_EXPRESSIONS{"angry", "happy", "bored"};
 
 std::string pictureName(const std::string& avatar, const std::string& expression) {
@@ -34,7 +33,7 @@ bool isAmong(const std::string& name, const std::vector<std::string>& names) {
 
 } // namespace
 
-AvatarManager::AvatarManager() {
+AvatarManager::AvatarManager(SingletonBlocker) {
     loadAvatars({playerAvatar()});
 }
 
@@ -49,13 +48,13 @@ std::string AvatarManager::knownName(const std::string& name) const {
 }
 
 std::string AvatarManager::playerAvatar() const {
-    return knownName(SettingsManager::fetch(AVATAR_SETTING, DEFAULT_AVATAR).toString());
+    return knownName(SettingsManager::fetch(setting::AVATAR));
 }
 
 void AvatarManager::setPlayerAvatar(const std::string& name) {
     const std::string avatar = knownName(name);
     if (avatar != playerAvatar()) {
-        SettingsManager::update(AVATAR_SETTING, avatar);
+        SettingsManager::update(setting::AVATAR, avatar);
         loadAvatars({avatar});
     }
 }

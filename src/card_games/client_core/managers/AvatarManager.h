@@ -19,14 +19,14 @@ namespace qrn::card_games::client_core {
 // default avatar.
 class AvatarManager : public Manager<AvatarManager> {
 public:
-    static constexpr const char* NAME = "AvatarManager";
+    static constexpr std::string_view NAME = "AvatarManager";
     static constexpr int AVATAR_SIZE = 128;
     static constexpr int AVATAR_SHEET_COLUMNS = 8;
     static constexpr const char* AVATAR_SHEET_NAME = "avatars";
     static constexpr const char* DEFAULT_AVATAR = "default";
     static constexpr const char* DEFAULT_EXPRESSION = "default";
 
-    AvatarManager();
+    explicit AvatarManager(SingletonBlocker);
 
     // In the order in which the player pages through them; empty until set.
     const std::vector<std::string>& avatarNames() const { return _avatarNames; }

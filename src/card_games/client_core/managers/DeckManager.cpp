@@ -32,7 +32,7 @@ void registerAtlases(const std::shared_ptr<DeckBase>& deck) {
 
 } // namespace
 
-DeckManager::DeckManager(const std::vector<DeckStyle>& styles) {
+DeckManager::DeckManager(SingletonBlocker, const std::vector<DeckStyle>& styles) {
     deleteOldDecks();
     for (const DeckStyle& style : styles) {
         if (style.type != SWF_GENERATED_DECK) {
@@ -53,7 +53,7 @@ void DeckManager::addDeckDefinition(std::shared_ptr<DeckDefinition> definition) 
 }
 
 std::string DeckManager::deckKey() const {
-    const std::string chosen = SettingsManager::fetch("deckKey", DEFAULT_DECK).toString();
+    const std::string chosen = SettingsManager::fetch(setting::DECK_KEY);
     return getDeckDefinition(chosen) ? chosen : DEFAULT_DECK;
 }
 

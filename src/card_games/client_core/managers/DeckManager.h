@@ -11,10 +11,10 @@ namespace qrn::card_games::client_core {
 // else rendered and cached. The sheets of a loaded deck are registered as atlases.
 class DeckManager : public Manager<DeckManager> {
 public:
-    static constexpr const char* NAME = "DeckManager";
+    static constexpr std::string_view NAME = "DeckManager";
     static constexpr const char* DEFAULT_DECK = "deckV1Standard/";
 
-    explicit DeckManager(const std::vector<DeckStyle>& styles = EMBEDDED_DECKS);
+    explicit DeckManager(SingletonBlocker, const std::vector<DeckStyle>& styles = EMBEDDED_DECKS);
 
     static constexpr int deckSheetSize() { return 2048; }
     // Faces are rendered smaller than they are shown.

@@ -21,7 +21,7 @@ constexpr int NAME_FONT_SIZE = 50;
 constexpr Point RING_CENTER{0.495, 0.49};
 
 std::shared_ptr<Texture> ringTexture(bool active) {
-    return AssetManager::instance().getTexture(active ? "shared/avatar_circle_yellow" : "shared/avatar_circle_blue");
+    return AssetManager::texture(active ? "shared/avatar_circle_yellow" : "shared/avatar_circle_blue");
 }
 
 std::string firstCharacters(const std::string& utf8, int count) {
@@ -109,7 +109,7 @@ void GamePlayer::reposition() {
 }
 
 std::shared_ptr<Image> GamePlayer::addTextBackground(const std::string& texture, double height) {
-    auto image = _layers.at(TEXT_BG_LAYER)->add<Image>(AssetManager::instance().getTexture(texture));
+    auto image = _layers.at(TEXT_BG_LAYER)->add<Image>(AssetManager::texture(texture));
     image->alignPivot();
     image->scaleToHeight(height);
     image->setTouchable(false);

@@ -68,8 +68,7 @@ void ExpressionPopup::onDispose() {
 
 void ExpressionPopup::addButton(const std::string& expression) {
     const double screenHeight = DeviceManager::fullScreenHeight();
-    const std::string picture = "avatars/avatar_" + expression;
-    const auto button = ScaledButton::fromAssetManager(picture, "", picture + "-down");
+    const auto button = std::make_shared<ScaledButton>("avatars/avatar_" + expression);
     const auto place = static_cast<double>(_buttons.size());
     button->scaleToHeight(0.1 * screenHeight);
     button->centerAt(0.25 * DeviceManager::fullScreenWidth(), (0.42 + 0.12 * place) * screenHeight);
