@@ -5,6 +5,7 @@
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SoundManager.h"
+#include "card_games/client_core/managers/SoundNames.h"
 #include "card_games/client_core/widgets/Card.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
@@ -63,7 +64,7 @@ void Hand::addCard(std::shared_ptr<Card> card) {
     JuggleManager::juggler().removeTweens(*card);
     card->setPosition(0, 0);
     card->setRotation(0);
-    auto tap = card->addEventListener(Event::TRIGGERED, weakly([this, &tapped = *card] { card_triggered(tapped); }));
+    auto tap = card->addEventListener(Event::TRIGGERED, [this, &tapped = *card] { card_triggered(tapped); });
     addChild(card);
     refresh(_cards.emplace_back(HeldCard{std::move(card), std::move(tap)}));
     if (_sort) {
@@ -237,7 +238,7 @@ void Hand::card_triggered(Card& card) {
         return;
     }
     find(card)->selected ? deselect(card) : select(card);
-    SoundManager::instance().playSound("cardSelect");
+    SoundManager::instance().playSound(sound::CARD_SELECT);
 }
 
 void Hand::select(Card& card) {

@@ -4,6 +4,7 @@
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SoundManager.h"
+#include "card_games/client_core/managers/SoundNames.h"
 #include "card_games/client_core/widgets/Card.h"
 #include "card_games/hearts_core/scenes/play/BadEntry.h"
 
@@ -38,7 +39,7 @@ void Dealing::animate(const Done& done) {
         ++dealNum;
         launch(dealt, SECONDS_BETWEEN_CARDS * dealNum, dealNum == DECK_SIZE ? done : nullptr);
     }
-    _soundTimer.start(MS_BETWEEN_SOUNDS, SOUND_COUNT, weakly([] { SoundManager::instance().playSound("dealCard"); }));
+    _soundTimer.start(MS_BETWEEN_SOUNDS, SOUND_COUNT, weakly([] { SoundManager::instance().playSound(sound::DEAL_CARD); }));
 }
 
 void Dealing::launch(const DealtCard& dealt, double delay, const Done& onLanded) {

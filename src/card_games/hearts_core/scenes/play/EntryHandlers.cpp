@@ -1,6 +1,7 @@
 #include "card_games/hearts_core/scenes/play/EntryHandlers.h"
 
 #include "card_games/client_core/managers/SoundManager.h"
+#include "card_games/client_core/managers/SoundNames.h"
 
 namespace qrn::card_games::hearts_core {
 
@@ -87,7 +88,7 @@ void EntryHandlers::applyInstantly(const LogEntry& entry) {
     case Cmd::Winner:
         return _tricks->applyWinner(entry);
     case Cmd::HeartsBroken:
-        return client_core::SoundManager::instance().playSound("heartsBroken");
+        return client_core::SoundManager::instance().playSound(client_core::sound::HEARTS_BROKEN);
     case Cmd::MoonShot:
         return _mooning->close();
     default:

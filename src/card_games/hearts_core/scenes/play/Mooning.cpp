@@ -1,6 +1,7 @@
 #include "card_games/hearts_core/scenes/play/Mooning.h"
 
 #include "card_games/client_core/managers/SoundManager.h"
+#include "card_games/client_core/managers/SoundNames.h"
 #include "card_games/hearts_core/widgets/MoonDialog.h"
 
 #include <utility>
@@ -12,7 +13,7 @@ using namespace client_core;
 bool Mooning::applyMoonTurn(const LogEntry& entry, const Done& done) {
     const bool mine = seatOf(entry.player) == TableView::MY_SEAT;
     close();
-    SoundManager::instance().playSound("gunShot");
+    SoundManager::instance().playSound(sound::GUN_SHOT);
     if (!mine) {
         _preMoonMessage =
             _view.alert(entry.player + " shot the moon!", {.duration = AlertOptions::UNTIL_CLOSED, .openCallback = done});

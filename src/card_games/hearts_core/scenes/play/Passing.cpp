@@ -4,6 +4,7 @@
 #include "card_games/client_core/managers/AssetManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SoundManager.h"
+#include "card_games/client_core/managers/SoundNames.h"
 #include "card_games/client_core/Bootstrap.h"
 #include "card_games/client_core/widgets/Card.h"
 #include "card_games/hearts_core/scenes/play/BadEntry.h"
@@ -65,7 +66,7 @@ void Passing::applyReceived(const LogEntry& entry) {
     BadEntry::unless(_view.hand(seat).length() < FULL_HAND + PASS_SIZE, "The hand is full.");
     if (mine) {
         if (_receivedCardNames.empty()) {
-            SoundManager::instance().playSound("passCards");
+            SoundManager::instance().playSound(sound::PASS_CARDS);
         }
         _receivedCardNames.push_back(entry.card);
     }

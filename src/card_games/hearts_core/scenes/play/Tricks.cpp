@@ -4,6 +4,7 @@
 #include "card_games/client_core/layers/Layer.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SoundManager.h"
+#include "card_games/client_core/managers/SoundNames.h"
 #include "card_games/hearts_core/scenes/play/BadEntry.h"
 #include "card_games/hearts_core/widgets/Choices.h"
 
@@ -58,9 +59,9 @@ void Tricks::applyChoice(const LogEntry& entry, const Done& done) {
     card->setShowFace(true);
     card->setEnabled(false);
     if (entry.card == "qs") {
-        SoundManager::instance().playSound("queenOfSpades");
+        SoundManager::instance().playSound(sound::QUEEN_OF_SPADES);
     }
-    SoundManager::instance().playSound("playCard");
+    SoundManager::instance().playSound(sound::PLAY_CARD);
 
     auto flight = std::make_shared<Tween>(*card, TableView::TWEEN_SPEED, Easing::EASE_OUT);
     flight->moveTo(choices.position() + choices.positions().at(seat)).rotateTo(0).onComplete([&choices, card, seat, done] {
