@@ -1,7 +1,9 @@
 #include "card_games/client_core/GameInitializer.h"
 
 #include "card_games/client_core/managers/AssetManager.h"
+#include "card_games/client_core/managers/AvatarManager.h"
 #include "card_games/client_core/managers/ConfigManager.h"
+#include "card_games/client_core/managers/DeckManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
@@ -125,6 +127,8 @@ void GameInitializer::initManagers() const {
     AssetManager::initialize();
     SceneManager::initialize();
     SoundManager::initialize();
+    DeckManager::initialize();
+    AvatarManager::initialize();
     JuggleManager::initialize();
 }
 

@@ -21,8 +21,9 @@ using platform::XmlElement;
 namespace {
 
 std::string sheetFile(const DeckDefinition& definition, std::size_t sheet, const char* extension) {
-    return std::string(DeckCache::SAVED_DECK_DIRECTORY) + "/" + Bootstrap::appVersion() + "/" + definition.previewName() + "_" +
-           std::to_string(DeckManager::instance().cardRenderHeight()) + "_" + std::to_string(sheet) + extension;
+    return std::string(DeckCache::SAVED_DECK_DIRECTORY) + "/" + Bootstrap::appVersion() + "/" +
+           definition.previewName() + "_" + std::to_string(DeckManager::instance().cardRenderHeight()) + "_" +
+           std::to_string(sheet) + extension;
 }
 
 bool listsSameFrames(const std::string& text, const XmlElement& expected) {
@@ -39,7 +40,9 @@ bool listsSameFrames(const std::string& text, const XmlElement& expected) {
 class DeckCache::Load {
 public:
     Load(const DeckDefinition& definition, std::vector<XmlElement> descriptions, DeckCallback callback)
-        : _definition(definition), _descriptions(std::move(descriptions)), _sheets(_descriptions.size()),
+        : _definition(definition),
+          _descriptions(std::move(descriptions)),
+          _sheets(_descriptions.size()),
           _callback(std::move(callback)) {}
 
     void store(std::size_t index, Picture* sheet) {
@@ -50,7 +53,8 @@ public:
         }
         _sheets[index] = std::move(*sheet);
         if (std::ranges::none_of(_sheets, &Picture::isEmpty)) {
-            finish(std::make_shared<CachedDeck>(_definition, std::move(_sheets), std::move(_descriptions), _cardHeight));
+            finish(std::make_shared<CachedDeck>(_definition, std::move(_sheets), std::move(_descriptions),
+                                                _cardHeight));
         }
     }
 
@@ -80,7 +84,8 @@ void DeckCache::read(const DeckDefinition& definition, DeckCallback callback) {
     // The layout says what has to be there, which unmasks a set of files whose writing was interrupted.
     const std::vector<XmlElement> descriptions = definition.layout().generateXML();
     for (std::size_t sheet = 0; sheet < descriptions.size(); ++sheet) {
-        const auto text = _tracker.run<FileReader>(sheetFile(definition, sheet, ".xml"), FileReader::Mode::Utf)->result();
+        const auto text =
+            _tracker.run<FileReader>(sheetFile(definition, sheet, ".xml"), FileReader::Mode::Utf)->result();
         if (!text || !listsSameFrames(text->asText(), descriptions[sheet])) {
             callback(nullptr);
             return;
@@ -92,15 +97,17 @@ void DeckCache::read(const DeckDefinition& definition, DeckCallback callback) {
         const auto store = [load, sheet](ResourceOf<LoadedAsset>& reader) {
             load->store(sheet, reader.result() ? reader.result()->bitmap.get() : nullptr);
         };
-        _tracker.run<AsyncAssetReader>(Bootstrap::storageDirectory().pathOf(sheetFile(definition, sheet, ".png")),
-                                       AsyncAssetReader::Options{.onSuccess = store, .onFailure = store});
+        _tracker.run<AsyncAssetReader>(
+            Bootstrap::storageDirectory().pathOf(sheetFile(definition, sheet, ".png")),
+            AsyncAssetReader::Options{.onSuccess = store, .onFailure = store});
     }
 }
 
 void DeckCache::write(const DeckBase& deck) {
     for (std::size_t sheet = 0; sheet < deck.bitmapData().size(); ++sheet) {
         _tracker.run<FileWriter>(sheetFile(deck.definition(), sheet, ".xml"), deck.xml()[sheet].toString());
-        _tracker.run<FileWriter>(sheetFile(deck.definition(), sheet, ".png"), platform::png::encode(deck.bitmapData()[sheet]));
+        _tracker.run<FileWriter>(sheetFile(deck.definition(), sheet, ".png"),
+                                 platform::png::encode(deck.bitmapData()[sheet]));
     }
 }
 

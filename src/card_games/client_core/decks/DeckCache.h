@@ -5,8 +5,8 @@
 
 namespace qrn::card_games::client_core {
 
-// The sheets of generated decks on disk: a picture and a description for each style, card size and sheet, in a
-// folder of the application's version. The deck manager owns it.
+// The sheets of generated decks on disk: a picture and a description for each style, card size and sheet, in
+// a folder of the application's version. The deck manager owns it.
 class DeckCache {
 public:
     static constexpr const char* SAVED_DECK_DIRECTORY = "saved_decks";

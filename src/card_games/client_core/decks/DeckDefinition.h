@@ -23,7 +23,9 @@ public:
     const std::string& name() const { return _name; }
     const DeckParams& params() const { return _params; }
     const std::string& previewName() const { return _params.preview; }
-    int faceCount() const { return _params.faceCount != 0 ? _params.faceCount : DeckParams::DEFAULT_FACE_COUNT; }
+    int faceCount() const {
+        return _params.faceCount != 0 ? _params.faceCount : DeckParams::DEFAULT_FACE_COUNT;
+    }
     double aspectRatio() const { return _params.aspectRatio; }
 
     // Where the faces lie on the sheets at the deck manager's present card size.

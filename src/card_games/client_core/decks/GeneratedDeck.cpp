@@ -31,9 +31,10 @@ int nominalSize(int renderedSize) {
 
 } // namespace
 
-GeneratedDeck::GeneratedDeck(const DeckDefinition& definition, const DeckLayout& layout, const DeckAssets& assets,
-                             const GeneratedDeckFormat& format)
+GeneratedDeck::GeneratedDeck(const DeckDefinition& definition, const DeckLayout& layout,
+                             const DeckAssets& assets, const GeneratedDeckFormat& format)
     : DeckBase(definition, renderSheets(layout, assets, format), layout.generateXML()),
-      _cardWidth(nominalSize(layout.cardWidth())), _cardHeight(nominalSize(layout.cardHeight())) {}
+      _cardWidth(nominalSize(layout.cardWidth())),
+      _cardHeight(nominalSize(layout.cardHeight())) {}
 
 } // namespace qrn::card_games::client_core

@@ -14,7 +14,8 @@ void GeneratedDeckDefinition::createDeck(DeckCallback callback) const {
 
 std::shared_ptr<DeckBase> GeneratedDeckDefinition::generate(const DeckAssets& assets) const {
     try {
-        return std::make_shared<GeneratedDeck>(*this, layout(), assets, GeneratedDeckFormat::forStyle(params()));
+        return std::make_shared<GeneratedDeck>(*this, layout(), assets,
+                                               GeneratedDeckFormat::forStyle(params()));
     } catch (const platform::Error& error) {
         platform::trace("Failed to render deck '{}': {}", key(), error.what());
         return nullptr;

@@ -3,7 +3,6 @@
 #include "card_games/client_core/decks/DeckDefinition.h"
 #include "card_games/client_core/util/textureGeneration/DeckAssets.h"
 
-
 namespace qrn::card_games::client_core {
 
 // A style whose faces are rendered from pieces. Subclasses say where the pieces come from.

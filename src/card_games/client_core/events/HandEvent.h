@@ -11,7 +11,8 @@ class HandEvent : public platform::Event {
 public:
     static constexpr platform::EventType<HandEvent> CARD_SELECTED{"hand_bar_event_card_selected"};
     static constexpr platform::EventType<HandEvent> CARD_DESELECTED{"hand_bar_event_card_deselected"};
-    static constexpr platform::EventType<HandEvent> MAX_SELECTIONS_REACHED{"hand_bar_event_max_selections_reached"};
+    static constexpr platform::EventType<HandEvent> MAX_SELECTIONS_REACHED{
+        "hand_bar_event_max_selections_reached"};
 
     HandEvent(platform::EventType<HandEvent> type, Card& card) : Event(type), _card(card) {}
 

@@ -43,8 +43,10 @@ void main() {
 
 } // namespace
 
-MaskFilter::MaskFilter(const std::shared_ptr<DisplayObject>& target, MaskType maskType, std::shared_ptr<Texture> maskTexture)
-    : _target(target), _maskType(maskType),
+MaskFilter::MaskFilter(const std::shared_ptr<DisplayObject>& target, MaskType maskType,
+                       std::shared_ptr<Texture> maskTexture)
+    : _target(target),
+      _maskType(maskType),
       _mask(maskTexture ? std::move(maskTexture) : Texture::fromPicture(Picture(1, 1, 0xFFFFFFFF))) {}
 
 void MaskFilter::createPrograms(FilterContext& context) {
@@ -72,13 +74,14 @@ void MaskFilter::deactivate(int, FilterContext& context, const Texture&) {
 QuadVertexBuffer MaskFilter::maskCoordinates(const Texture& passTexture) const {
     Point reach{1, 1};
     if (const auto masked = target()) {
-        const Rectangle size = Matrix::scaling(masked->scaleX(), masked->scaleY()).transformBounds(masked->localBounds());
+        const Rectangle size =
+            Matrix::scaling(masked->scaleX(), masked->scaleY()).transformBounds(masked->localBounds());
         if (!size.isEmpty()) {
             reach = {passTexture.width() / size.width, passTexture.height() / size.height};
         }
     }
-    return {_mask->mapCoordinates({0, 0}), _mask->mapCoordinates({reach.x, 0}), _mask->mapCoordinates({0, reach.y}),
-            _mask->mapCoordinates(reach)};
+    return {_mask->mapCoordinates({0, 0}), _mask->mapCoordinates({reach.x, 0}),
+            _mask->mapCoordinates({0, reach.y}), _mask->mapCoordinates(reach)};
 }
 
 } // namespace qrn::card_games::client_core

@@ -36,13 +36,15 @@ void backdrop::addTo(Layer& layer, Frame frame) {
     const double height = DeviceManager::fullScreenHeight();
     const double frameScale = FRAME_SCALE * DeviceManager::scaleFactor();
 
-    layer.setTileBackground(AssetManager::texture("play_scene/background"), FELT_SCALE * DeviceManager::scaleFactor());
+    layer.setTileBackground(AssetManager::texture("play_scene/background"),
+                            FELT_SCALE * DeviceManager::scaleFactor());
     layer.setStretchBackground(AssetManager::texture("shared/bg_gradient"), SHADING_ALPHA);
 
-    const auto border = layer.add<NineSliceImage>(AssetManager::texture("main_menu_scene/border"), gridOf(frame), frameScale);
+    const auto border =
+        layer.add<NineSliceImage>(AssetManager::texture("main_menu_scene/border"), gridOf(frame), frameScale);
     border->setSize(width, height);
-    border->setFilter(
-        std::make_shared<MaskFilter>(border, MaskFilter::TEXTURE_MASK, AssetManager::texture("main_menu_scene/wood_background")));
+    border->setFilter(std::make_shared<MaskFilter>(border, MaskFilter::TEXTURE_MASK,
+                                                   AssetManager::texture("main_menu_scene/wood_background")));
     layer.setScale9Background(AssetManager::texture("main_menu_scene/outline"), gridOf(frame), frameScale,
                               Rectangle{0, 0, OUTLINE_REACH.x * width, OUTLINE_REACH.y * height});
     layer.setCacheMode(CacheMode::OPAQUE);

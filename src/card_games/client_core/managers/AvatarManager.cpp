@@ -108,13 +108,15 @@ void AvatarManager::loadPicture(const std::string& avatar, const std::string& pi
     // A read that began before the avatar was cleared serves this request too.
     pending.awaited.insert(picture);
     if (_loadingImages.insert(picture).second) {
-        const auto answer = weakly([=, this](SharedPicture pixels) { pictureAnswered(avatar, picture, std::move(pixels)); });
+        const auto answer =
+            weakly([=, this](SharedPicture pixels) { pictureAnswered(avatar, picture, std::move(pixels)); });
         AssetManager::instance().loadLocalTexture("avatars/" + picture + ".png", answer,
                                                   [answer](const std::string&) { answer(nullptr); });
     }
 }
 
-void AvatarManager::pictureAnswered(const std::string& avatar, const std::string& picture, SharedPicture pixels) {
+void AvatarManager::pictureAnswered(const std::string& avatar, const std::string& picture,
+                                    SharedPicture pixels) {
     _loadingImages.erase(picture);
     const auto pending = _pendingAvatars.find(avatar);
     if (pending != _pendingAvatars.end() && pending->second.awaited.erase(picture) != 0) {
@@ -129,7 +131,8 @@ bool AvatarManager::isPlaced(const std::string& avatar, const std::string& pictu
 }
 
 void AvatarManager::placeBatchIfComplete() {
-    if (!std::ranges::all_of(_pendingAvatars, [](const auto& entry) { return entry.second.awaited.empty(); })) {
+    if (!std::ranges::all_of(_pendingAvatars,
+                             [](const auto& entry) { return entry.second.awaited.empty(); })) {
         return;
     }
     bool placedAny = false;
@@ -176,7 +179,8 @@ void AvatarManager::rebuildAtlas() {
     assets.removeAtlas(AVATAR_SHEET_NAME);
     if (!_avatarSheet.bitmapData().empty()) {
         const platform::Picture& sheet = _avatarSheet.bitmapData().front();
-        const auto texture = platform::Texture::fromPicture(sheet, [this] { return _avatarSheet.bitmapData().front(); });
+        const auto texture =
+            platform::Texture::fromPicture(sheet, [this] { return _avatarSheet.bitmapData().front(); });
         assets.addAtlas(AVATAR_SHEET_NAME, texture, _avatarSheet.xml().front());
     }
 

@@ -42,7 +42,8 @@ public:
     void clearAvatars(const std::optional<std::vector<std::string>>& names = {});
 
     // Falls back to the avatar's default picture; null when that is not loaded either.
-    std::shared_ptr<platform::Texture> getTexture(const std::string& avatarName, const std::string& expression) const;
+    std::shared_ptr<platform::Texture> getTexture(const std::string& avatarName,
+                                                  const std::string& expression) const;
 
 private:
     using SharedPicture = std::shared_ptr<const platform::Picture>;

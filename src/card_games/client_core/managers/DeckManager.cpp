@@ -26,7 +26,8 @@ void registerAtlases(const std::shared_ptr<DeckBase>& deck) {
     for (std::size_t sheet = 0; sheet < deck->bitmapData().size(); ++sheet) {
         const auto restore = [deck, sheet] { return deck->bitmapData().at(sheet); };
         AssetManager::instance().addAtlas(atlasName(*deck, sheet),
-                                          platform::Texture::fromPicture(deck->bitmapData()[sheet], restore), deck->xml()[sheet]);
+                                          platform::Texture::fromPicture(deck->bitmapData()[sheet], restore),
+                                          deck->xml()[sheet]);
     }
 }
 
@@ -127,16 +128,16 @@ void DeckManager::startLoad(const DeckDefinition& definition, bool allowCached) 
 void DeckManager::readCache(const DeckDefinition& definition) {
     trace("Cached deck found. Loading from disk.");
     _cache.read(definition, weakly([this, &definition](const std::shared_ptr<DeckBase>& deck) {
-        if (!deck) {
-            trace("Canceling loading cached deck.");
-            generate(definition);
-        } else if (deck->cardHeight() != _cardHeight) {
-            // The stage changed its size while the files were read.
-            startLoad(definition, true);
-        } else {
-            complete(deck);
-        }
-    }));
+                    if (!deck) {
+                        trace("Canceling loading cached deck.");
+                        generate(definition);
+                    } else if (deck->cardHeight() != _cardHeight) {
+                        // The stage changed its size while the files were read.
+                        startLoad(definition, true);
+                    } else {
+                        complete(deck);
+                    }
+                }));
 }
 
 void DeckManager::generate(const DeckDefinition& definition) {
@@ -159,7 +160,8 @@ void DeckManager::fallBack(const std::string& failedKey) {
     if (_currentStyle == failedKey) {
         _currentStyle = DEFAULT_DECK;
     }
-    loadDeck(DEFAULT_DECK, [this, failedKey](const std::shared_ptr<DeckBase>& deck) { answer(failedKey, deck); });
+    loadDeck(DEFAULT_DECK,
+             [this, failedKey](const std::shared_ptr<DeckBase>& deck) { answer(failedKey, deck); });
 }
 
 void DeckManager::complete(const std::shared_ptr<DeckBase>& deck) {

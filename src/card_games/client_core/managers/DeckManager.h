@@ -38,7 +38,8 @@ public:
 
     // The callback comes once: before this returns when the deck is loaded already, and with the default deck
     // when the style's own cannot be built. Throws for a key that has no definition.
-    void loadDeck(const std::string& key, DeckCallback callback = {}, bool reload = false, bool allowCached = true);
+    void loadDeck(const std::string& key, DeckCallback callback = {}, bool reload = false,
+                  bool allowCached = true);
     void unloadDeck(const std::string& key);
     void deleteOldDecks() const { _cache.deleteOldDecks(); }
 

@@ -8,7 +8,8 @@
 
 namespace qrn::card_games::client_core {
 
-AvatarImage::AvatarImage(std::string name) : _avatarName(std::move(name)), _expression(AvatarManager::DEFAULT_EXPRESSION) {
+AvatarImage::AvatarImage(std::string name)
+    : _avatarName(std::move(name)), _expression(AvatarManager::DEFAULT_EXPRESSION) {
     AvatarManager& avatars = AvatarManager::instance();
     _subscriptions += avatars.addEventListener(AvatarEvent::AVATARS_UNLOADED, this, &AvatarImage::refresh);
     _subscriptions += avatars.addEventListener(AvatarEvent::AVATARS_LOADED, this, &AvatarImage::refresh);

@@ -18,7 +18,8 @@ using platform::Error;
 namespace {
 
 constexpr std::string_view SUITS = "shdc";
-constexpr std::array<std::string_view, 13> VALUES{"a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
+constexpr std::array<std::string_view, 13> VALUES{"a", "2", "3",  "4", "5", "6", "7",
+                                                  "8", "9", "10", "j", "q", "k"};
 
 constexpr std::string_view SORTED_SUITS = "cdsh";
 constexpr std::string_view SORTED_HONOURS = "1jqka";
@@ -88,8 +89,11 @@ int Card::sortValue(std::string_view name) {
 }
 
 Card::Card(std::string name, bool visible, std::shared_ptr<const DeckBase> deck)
-    : ContainerButton(pictureOf(name, visible, *deck)), _cardName(std::move(name)), _showFace(visible),
-      _deck(std::move(deck)), _cardDisplay(std::static_pointer_cast<CardDisplayObject>(upState())) {
+    : ContainerButton(pictureOf(name, visible, *deck)),
+      _cardName(std::move(name)),
+      _showFace(visible),
+      _deck(std::move(deck)),
+      _cardDisplay(std::static_pointer_cast<CardDisplayObject>(upState())) {
     setDownStateScale(PRESSED_SCALE);
 }
 

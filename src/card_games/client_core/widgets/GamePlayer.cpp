@@ -7,8 +7,8 @@
 #include "card_games/client_core/widgets/AvatarImage.h"
 #include "card_games/client_core/widgets/ContainerButton.h"
 #include "card_games/client_core/widgets/PlayerLayers.h"
-#include "platform/display/Image.h"
 #include "card_games/client_core/widgets/ScaledTextField.h"
+#include "platform/display/Image.h"
 
 namespace qrn::card_games::client_core {
 
@@ -117,8 +117,10 @@ std::shared_ptr<Image> GamePlayer::addTextBackground(const std::string& texture,
 }
 
 std::shared_ptr<TextField> GamePlayer::addText(int fontSize) {
-    auto field = _layers.at(TEXT_LAYER)->add<ScaledTextField>(
-        0.4 * DeviceManager::fullScreenWidth(), 0.3 * DeviceManager::fullScreenHeight(), "", "NeutonBitmap", fontSize, 0x000000, true);
+    auto field = _layers.at(TEXT_LAYER)
+                     ->add<ScaledTextField>(0.4 * DeviceManager::fullScreenWidth(),
+                                            0.3 * DeviceManager::fullScreenHeight(), "", "NeutonBitmap",
+                                            fontSize, 0x000000, true);
     field->alignPivot();
     field->setTouchable(false);
     return field;
@@ -142,8 +144,9 @@ void GamePlayer::initUI() {
 }
 
 void GamePlayer::updateText() {
-    _nameField->setText(_timeout.empty() ? firstCharacters(_playerId, ConfigManager::instance().config().maxNameLength)
-                                         : _timeout + " seconds...");
+    _nameField->setText(_timeout.empty()
+                            ? firstCharacters(_playerId, ConfigManager::instance().config().maxNameLength)
+                            : _timeout + " seconds...");
 }
 
 } // namespace qrn::card_games::client_core

@@ -11,7 +11,7 @@ namespace platform {
 class Image;
 class Sprite;
 class TextField;
-}
+} // namespace platform
 
 namespace qrn::card_games::client_core {
 
@@ -19,9 +19,9 @@ class AvatarImage;
 class ContainerButton;
 class PlayerLayers;
 
-// One seat of a card table: the avatar in a ring that lights up on the player's turn, and a banner with his name
-// or the seconds he has left. It is no display object itself: its parts lie on, and go with, the layers that all
-// seats share. The table owns it.
+// One seat of a card table: the avatar in a ring that lights up on the player's turn, and a banner with his
+// name or the seconds he has left. It is no display object itself: its parts lie on, and go with, the layers
+// that all seats share. The table owns it.
 class GamePlayer {
 public:
     static constexpr int PLAYER_HEIGHT = 270;

@@ -92,7 +92,8 @@ Hand::Cards Hand::removeCards(bool selectedOnly) {
 }
 
 std::shared_ptr<Card> Hand::removeCardByName(const std::string& name, bool addToParent) {
-    const auto held = std::ranges::find(_cards, name, [](const HeldCard& each) { return each.card->cardName(); });
+    const auto held =
+        std::ranges::find(_cards, name, [](const HeldCard& each) { return each.card->cardName(); });
     if (held == _cards.end()) {
         throw Error("Unable to remove card by name.");
     }

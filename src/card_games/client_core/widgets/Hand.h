@@ -19,8 +19,8 @@ struct HandDisplayOptions {
 };
 
 // The cards of one player, in a row centred on the hand's position or in a fan around it. It lets the player
-// select cards up to a limit and among the valid ones, dims the others, and dispatches HandEvents. It owns its
-// cards while they are in it.
+// select cards up to a limit and among the valid ones, dims the others, and dispatches HandEvents. It owns
+// its cards while they are in it.
 class Hand : public Widget {
 public:
     using Cards = std::vector<std::shared_ptr<Card>>;
@@ -33,8 +33,8 @@ public:
         OVERLAP_MODE_FAN,
     };
 
-    explicit Hand(bool allowSelection = false, OverlapMode overlapMode = OVERLAP_MODE_COMPACT, bool sort = true,
-                  const HandDisplayOptions& displayOpts = {});
+    explicit Hand(bool allowSelection = false, OverlapMode overlapMode = OVERLAP_MODE_COMPACT,
+                  bool sort = true, const HandDisplayOptions& displayOpts = {});
 
     int length() const { return static_cast<int>(_cards.size()); }
     const HandDisplayOptions& displayOpts() const { return _displayOpts; }

@@ -7,7 +7,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-// The trick area: the card that each player has played lies upright before his seat, around the widget's origin.
+// The trick area: the card that each player has played lies upright before his seat, around the widget's
+// origin.
 class Choices : public client_core::Widget {
 public:
     using Cards = std::vector<std::shared_ptr<client_core::Card>>;

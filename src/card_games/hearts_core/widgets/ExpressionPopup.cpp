@@ -27,13 +27,15 @@ void scaleThen(DisplayObject& button, double scale, std::function<void()> next) 
 } // namespace
 
 ExpressionPopup::ExpressionPopup() {
-    const auto overlay = add<Quad>(DeviceManager::fullScreenWidth(), DeviceManager::fullScreenHeight(), 0x000000);
+    const auto overlay =
+        add<Quad>(DeviceManager::fullScreenWidth(), DeviceManager::fullScreenHeight(), 0x000000);
     overlay->setAlpha(OVERLAY_ALPHA);
-    _subscriptions += overlay->addEventListener(TouchEvent::TOUCH, [this, &touched = *overlay](TouchEvent& event) {
-        if (event.touchOn(touched, TouchPhase::ENDED)) {
-            hide(true);
-        }
-    });
+    _subscriptions +=
+        overlay->addEventListener(TouchEvent::TOUCH, [this, &touched = *overlay](TouchEvent& event) {
+            if (event.touchOn(touched, TouchPhase::ENDED)) {
+                hide(true);
+            }
+        });
     for (const char* expression : EXPRESSIONS) {
         addButton(expression);
     }

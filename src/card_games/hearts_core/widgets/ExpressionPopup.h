@@ -6,9 +6,9 @@
 
 namespace qrn::card_games::hearts_core {
 
-// The picker from which the player sends an expression; it dispatches AvatarEvent::EXPRESSION_SELECTED. While it
-// is visible it covers the screen, and a tap beside its buttons hides it. It moves on the display engine's own
-// clock, so it never holds up the game.
+// The picker from which the player sends an expression; it dispatches AvatarEvent::EXPRESSION_SELECTED. While
+// it is visible it covers the screen, and a tap beside its buttons hides it. It moves on the display engine's
+// own clock, so it never holds up the game.
 class ExpressionPopup : public platform::Sprite {
 public:
     static constexpr std::array EXPRESSIONS{"angry", "happy", "bored", "default"};

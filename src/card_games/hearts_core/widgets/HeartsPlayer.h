@@ -4,7 +4,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-// A seat with the score badge of Hearts: the points of this hand at its upper left, the total at its lower right.
+// A seat with the score badge of Hearts: the points of this hand at its upper left, the total at its lower
+// right.
 class HeartsPlayer : public client_core::GamePlayer {
 public:
     explicit HeartsPlayer(client_core::PlayerLayers& layers);

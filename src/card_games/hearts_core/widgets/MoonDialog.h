@@ -5,7 +5,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-// Asks the player who has shot the moon how it is to be scored. It starts hidden, with its origin at its centre.
+// Asks the player who has shot the moon how it is to be scored. It starts hidden, with its origin at its
+// centre.
 class MoonDialog : public platform::Sprite {
 public:
     using ChoiceCallback = std::function<void(MoonRule)>;

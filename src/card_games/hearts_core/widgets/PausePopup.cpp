@@ -15,7 +15,8 @@ PausePopup::PausePopup(double width, double height, std::function<void()> mainMe
     place(*menu, 0.5, 0.15);
     place(*add<client_core::MuteButton>(), 0.75, 0.2);
 
-    _subscriptions += resume->addEventListener(Event::TRIGGERED, [this] { dispatchEvent(Event(Event::CLOSE)); });
+    _subscriptions +=
+        resume->addEventListener(Event::TRIGGERED, [this] { dispatchEvent(Event(Event::CLOSE)); });
     _subscriptions += menu->addEventListener(Event::TRIGGERED, std::move(mainMenuCallback));
 }
 

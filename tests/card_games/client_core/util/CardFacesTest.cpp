@@ -63,9 +63,10 @@ TEST(DeckLayout, FillsSheetsRowByRow) {
     EXPECT_EQ(layout.getSheetIndexForCard(48), 1);
     EXPECT_EQ(layout.getSheetIndexForCard(53), -1);
     EXPECT_EQ(layout.generateXML()[0].children.size(), 48u);
-    EXPECT_NE(layout.generateXML()[1].toString().find(
-                  R"(  <SubTexture name="deck/card_52" x="920" y="0" width="230" height="323" rotated="false")"),
-              std::string::npos);
+    EXPECT_NE(
+        layout.generateXML()[1].toString().find(
+            R"(  <SubTexture name="deck/card_52" x="920" y="0" width="230" height="323" rotated="false")"),
+        std::string::npos);
 
     EXPECT_EQ(DeckLayout::createLayoutForSize("", 3, 100, 50, 100).sheetCount(), 2);
     EXPECT_EQ(support::errorOf([] { DeckLayout::createLayoutForSize("", 3, 100, 50, 101); }),
@@ -101,7 +102,8 @@ TEST(TransformStack, AppliesBeforeOrAfterTheTopAndKeepsItsBase) {
 TEST(MaskHelper, KeepsTheColourAndTakesTheAlpha) {
     const struct {
         Pixel target, mask, result;
-    } cases[]{{WHITE, 0, 0}, {0, WHITE, 0xFF000000}, {WHITE, 0x80000000, 0x80808080}, {0x80800000, BLUE, RED}};
+    } cases[]{
+        {WHITE, 0, 0}, {0, WHITE, 0xFF000000}, {WHITE, 0x80000000, 0x80808080}, {0x80800000, BLUE, RED}};
     for (const auto& [target, mask, result] : cases) {
         Picture picture(2, 1, target);
         MaskHelper::applyBitmapMask(picture, Picture(1, 1, mask), {1, 0, 1, 1});
@@ -120,7 +122,8 @@ TEST(SampleCollection, ReadsVariantsFromTheNames) {
 
 TEST(SampleCollection, WithoutAReferenceTheLongerSideOfAPieceIsOneUnit) {
     SampleCollection samples;
-    samples.extract(*VectorMovie::parse(R"svg(<svg><rect id="bar" width="40" height="10" transform="scale(3)"/></svg>)svg"));
+    samples.extract(*VectorMovie::parse(
+        R"svg(<svg><rect id="bar" width="40" height="10" transform="scale(3)"/></svg>)svg"));
     RenderScript script;
     script.pushInstruction(RenderInstruction::drawSample("bar"));
     ScratchBuffer buffer(80, 80, 1);
@@ -153,7 +156,8 @@ TEST(FaceFormats, TheBackIsCutToTheMirroredOutline) {
 TEST(FaceFormats, StandardFacesHaveTheirCornersAndPipsOrFigure) {
     using Counts = std::map<std::string, int>;
     const auto deck = StandardFormat::generatedDeckFormat({});
-    EXPECT_EQ(piecesOf(deck.getCardFormat(11)), (Counts{{"black_value_12", 2}, {"suit_0", 2}, {"queen_0", 1}}));
+    EXPECT_EQ(piecesOf(deck.getCardFormat(11)),
+              (Counts{{"black_value_12", 2}, {"suit_0", 2}, {"queen_0", 1}}));
     EXPECT_EQ(piecesOf(deck.getCardFormat(39)), (Counts{{"black_value_1", 2}, {"suit_3", 3}}));
     for (int pips = 1; pips <= 10; ++pips) {
         EXPECT_EQ(piecesOf(deck.getCardFormat(25 + pips)),

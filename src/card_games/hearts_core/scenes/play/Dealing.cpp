@@ -39,7 +39,8 @@ void Dealing::animate(const Done& done) {
         ++dealNum;
         launch(dealt, SECONDS_BETWEEN_CARDS * dealNum, dealNum == DECK_SIZE ? done : nullptr);
     }
-    _soundTimer.start(MS_BETWEEN_SOUNDS, SOUND_COUNT, weakly([] { SoundManager::instance().playSound(sound::DEAL_CARD); }));
+    _soundTimer.start(MS_BETWEEN_SOUNDS, SOUND_COUNT,
+                      weakly([] { SoundManager::instance().playSound(sound::DEAL_CARD); }));
 }
 
 void Dealing::launch(const DealtCard& dealt, double delay, const Done& onLanded) {
@@ -51,13 +52,15 @@ void Dealing::launch(const DealtCard& dealt, double delay, const Done& onLanded)
     _view.gameLayer().addChildAt(card, 0);
 
     auto flight = std::make_shared<Tween>(*card, TableView::TWEEN_SPEED);
-    flight->moveTo(hand.position()).setDelay(delay).onComplete([&hand, card, mine = dealt.seat == TableView::MY_SEAT, onLanded] {
-        hand.addCard(card);
-        card->changeFace(mine);
-        if (onLanded) {
-            onLanded();
-        }
-    });
+    flight->moveTo(hand.position())
+        .setDelay(delay)
+        .onComplete([&hand, card, mine = dealt.seat == TableView::MY_SEAT, onLanded] {
+            hand.addCard(card);
+            card->changeFace(mine);
+            if (onLanded) {
+                onLanded();
+            }
+        });
     JuggleManager::juggler().add(std::move(flight));
 }
 

@@ -43,7 +43,8 @@ void EntryHandlers::onDispose() {
 
 // The local player is told of his own cards twice: by name, and by the stub that everybody gets.
 bool EntryHandlers::isStubOfOwnCard(const LogEntry& entry) const {
-    const bool isStub = entry.cmd == Cmd::DealStub || entry.cmd == Cmd::PassedStub || entry.cmd == Cmd::ReceivedStub;
+    const bool isStub =
+        entry.cmd == Cmd::DealStub || entry.cmd == Cmd::PassedStub || entry.cmd == Cmd::ReceivedStub;
     return isStub && entry.player == _engine.myPlayerId();
 }
 

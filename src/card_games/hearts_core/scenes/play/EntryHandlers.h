@@ -7,8 +7,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-// Applies one log entry after another to the table, each through the phase that it belongs to, and so sets the
-// pace of the game on the screen. The table owns it.
+// Applies one log entry after another to the table, each through the phase that it belongs to, and so sets
+// the pace of the game on the screen. The table owns it.
 class EntryHandlers : public platform::Disposable {
 public:
     // When the entry after this one may start.

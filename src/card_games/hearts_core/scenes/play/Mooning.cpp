@@ -15,14 +15,15 @@ bool Mooning::applyMoonTurn(const LogEntry& entry, const Done& done) {
     close();
     SoundManager::instance().playSound(sound::GUN_SHOT);
     if (!mine) {
-        _preMoonMessage =
-            _view.alert(entry.player + " shot the moon!", {.duration = AlertOptions::UNTIL_CLOSED, .openCallback = done});
+        _preMoonMessage = _view.alert(entry.player + " shot the moon!",
+                                      {.duration = AlertOptions::UNTIL_CLOSED, .openCallback = done});
         return true;
     }
     if (entry.answered) {
         return false;
     }
-    _view.moonDialog().show(TableView::TWEEN_SPEED, done, weakly([this](MoonRule rule) { _engine.chooseMoon(rule); }));
+    _view.moonDialog().show(TableView::TWEEN_SPEED, done,
+                            weakly([this](MoonRule rule) { _engine.chooseMoon(rule); }));
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "card_games/hearts_core/scenes/play/Passing.h"
 
+#include "card_games/client_core/Bootstrap.h"
 #include "card_games/client_core/layers/Layer.h"
 #include "card_games/client_core/managers/AssetManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SoundManager.h"
 #include "card_games/client_core/managers/SoundNames.h"
-#include "card_games/client_core/Bootstrap.h"
 #include "card_games/client_core/widgets/Card.h"
 #include "card_games/hearts_core/scenes/play/BadEntry.h"
 #include "platform/controls/Alert.h"
@@ -101,7 +101,8 @@ void Passing::passCards() {
         return;
     }
     _view.passButton().setEnabled(false);
-    showMessage("Waiting for other players to pass...", {.duration = AlertOptions::UNTIL_CLOSED, .fadeOutDuration = 0.2});
+    showMessage("Waiting for other players to pass...",
+                {.duration = AlertOptions::UNTIL_CLOSED, .fadeOutDuration = 0.2});
     _engine.pass(names);
 }
 

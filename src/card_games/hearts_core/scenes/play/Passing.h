@@ -4,7 +4,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-// The exchange of three cards before the first trick: the pass button, the messages, and the cards that go and come.
+// The exchange of three cards before the first trick: the pass button, the messages, and the cards that go
+// and come.
 class Passing : public TablePhase {
 public:
     explicit Passing(const Table& table);

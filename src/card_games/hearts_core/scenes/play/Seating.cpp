@@ -23,12 +23,15 @@ constexpr double EMOTE_SECONDS = 5;
 
 Seating::Seating(TableView& view, IEngine& engine) : _view(view), _engine(engine) {
     for (int seat = 0; seat < TableView::SEAT_COUNT; ++seat) {
-        view.player(seat).setClickCallback(weakly([this](const std::string& playerId) { seat_clicked(playerId); }));
+        view.player(seat).setClickCallback(
+            weakly([this](const std::string& playerId) { seat_clicked(playerId); }));
     }
+    _subscriptions += view.expressionPopup().addEventListener(AvatarEvent::EXPRESSION_SELECTED, this,
+                                                              &Seating::picker_expressionSelected);
     _subscriptions +=
-        view.expressionPopup().addEventListener(AvatarEvent::EXPRESSION_SELECTED, this, &Seating::picker_expressionSelected);
-    _subscriptions += engine.addEventListener(RemoteEvent::EMOTE_RECEIVED, this, &Seating::engine_emoteReceived);
-    _subscriptions += engine.addEventListener(RemoteEvent::AVATARS_RECEIVED, this, &Seating::engine_avatarsReceived);
+        engine.addEventListener(RemoteEvent::EMOTE_RECEIVED, this, &Seating::engine_emoteReceived);
+    _subscriptions +=
+        engine.addEventListener(RemoteEvent::AVATARS_RECEIVED, this, &Seating::engine_avatarsReceived);
 }
 
 int Seating::indexForPlayerId(const std::string& playerId) const {
@@ -43,7 +46,8 @@ void Seating::applySeat(const LogEntry& entry) {
         _view.endWaiting();
     }
     BadEntry::unless(entry.seatId == std::ssize(_seatEntries) + 1, "The seats are out of order.");
-    BadEntry::unless(std::ranges::count(_seatEntries, entry.player, &LogEntry::player) == 0, "A player has two seats.");
+    BadEntry::unless(std::ranges::count(_seatEntries, entry.player, &LogEntry::player) == 0,
+                     "A player has two seats.");
     _seatEntries.push_back(entry);
     if (entry.seatId == TableView::SEAT_COUNT) {
         seatPlayers();
@@ -57,7 +61,8 @@ void Seating::setDisconnected(const std::string& playerId, bool disconnected) {
 void Seating::seatPlayers() {
     const auto mine = std::ranges::find(_seatEntries, _engine.myPlayerId(), &LogEntry::player);
     BadEntry::unless(mine != _seatEntries.end(), "The local player has no seat.");
-    BadEntry::unless(std::ranges::all_of(mine->cards, Card::isCardName), "The local player's cards are hidden.");
+    BadEntry::unless(std::ranges::all_of(mine->cards, Card::isCardName),
+                     "The local player's cards are hidden.");
     std::ranges::rotate(_seatEntries, mine);
 
     const bool firstBatch = _playerIds.empty();

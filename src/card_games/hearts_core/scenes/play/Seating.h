@@ -8,7 +8,7 @@ namespace qrn::card_games::client_core {
 class AvatarEvent;
 class IEngine;
 class RemoteEvent;
-}
+} // namespace qrn::card_games::client_core
 
 namespace qrn::card_games::hearts_core {
 

@@ -9,7 +9,8 @@ using namespace client_core;
 
 int TablePhase::receiverOf(const LogEntry& entry) const {
     const int seat = seatOf(entry.player);
-    BadEntry::unless(seat != TableView::MY_SEAT || Card::isCardName(entry.card), "The local player's card is hidden.");
+    BadEntry::unless(seat != TableView::MY_SEAT || Card::isCardName(entry.card),
+                     "The local player's card is hidden.");
     return seat;
 }
 

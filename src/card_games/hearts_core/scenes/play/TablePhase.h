@@ -8,8 +8,9 @@
 
 namespace qrn::card_games::hearts_core {
 
-// The base of the classes that each carry one phase of a hand: they apply its log entries to the table and hand
-// the player's moves to the engine. An entry that does not fit the table throws a BadEntry. The table owns them.
+// The base of the classes that each carry one phase of a hand: they apply its log entries to the table and
+// hand the player's moves to the engine. An entry that does not fit the table throws a BadEntry. The table
+// owns them.
 class TablePhase : public platform::Disposable {
 public:
     // Ends an entry that takes time. It is never called before the function that was given it has returned.

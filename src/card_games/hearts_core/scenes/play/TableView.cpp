@@ -27,13 +27,18 @@ constexpr double PASS_BUTTON_SCALE = 1.75;
 constexpr int WAITING_FONT_SIZE = 80;
 
 // As shares of the screen's size.
-constexpr std::array<Point, TableView::SEAT_COUNT> SEAT_CENTERS{{{0.1, 0.63}, {0.1, 0.2}, {0.5, 0.12}, {0.905, 0.2}}};
+constexpr std::array<Point, TableView::SEAT_COUNT> SEAT_CENTERS{
+    {{0.1, 0.63}, {0.1, 0.2}, {0.5, 0.12}, {0.905, 0.2}}};
 
 } // namespace
 
 TableView::TableView(Scene& scene, Layer& alertLayer, std::shared_ptr<const DeckBase> deck)
-    : _deck(std::move(deck)), _gameLayer(scene.getLayer(GAME_LAYER)), _hudLayer(scene.getLayer(HUD_LAYER)),
-      _alertLayer(alertLayer), _width(DeviceManager::fullScreenWidth()), _height(DeviceManager::fullScreenHeight()) {
+    : _deck(std::move(deck)),
+      _gameLayer(scene.getLayer(GAME_LAYER)),
+      _hudLayer(scene.getLayer(HUD_LAYER)),
+      _alertLayer(alertLayer),
+      _width(DeviceManager::fullScreenWidth()),
+      _height(DeviceManager::fullScreenHeight()) {
     addTableBackdrop(scene.getLayer(BACKGROUND_LAYER));
     addWaitingSigns();
     addHands();
@@ -68,7 +73,8 @@ void TableView::addWaitingSigns() {
     _spinner->setTouchable(false);
     _spinner->start();
 
-    _waitingText = _gameLayer.add<ScaledTextField>(0.3 * _width, 0.3 * _height, "", "Neuton", WAITING_FONT_SIZE, 0x000000, true);
+    _waitingText = _gameLayer.add<ScaledTextField>(0.3 * _width, 0.3 * _height, "", "Neuton",
+                                                   WAITING_FONT_SIZE, 0x000000, true);
     _waitingText->setAutoScale(true);
     _waitingText->centerAt(_width / 2, _height / 2 + _spinner->height());
     updateWaitingText(0);

@@ -14,7 +14,7 @@ namespace qrn::card_games::client_core {
 class Layer;
 class Scene;
 class Spinner;
-}
+} // namespace qrn::card_games::client_core
 
 namespace qrn::card_games::hearts_core {
 
@@ -22,8 +22,8 @@ class Choices;
 class ExpressionPopup;
 class MoonDialog;
 
-// The widgets of the table, laid out on the layers of its scene, which owns it. Seats are numbered as the local
-// player sees them: 0 his own at the bottom, 1 on the left, 2 at the top and 3 on the right.
+// The widgets of the table, laid out on the layers of its scene, which owns it. Seats are numbered as the
+// local player sees them: 0 his own at the bottom, 1 on the left, 2 at the top and 3 on the right.
 class TableView {
 public:
     static constexpr int SEAT_COUNT = 4;
@@ -31,7 +31,8 @@ public:
     // The seconds of a card's flight and of a fade.
     static constexpr double TWEEN_SPEED = 0.25;
 
-    TableView(client_core::Scene& scene, client_core::Layer& alertLayer, std::shared_ptr<const client_core::DeckBase> deck);
+    TableView(client_core::Scene& scene, client_core::Layer& alertLayer,
+              std::shared_ptr<const client_core::DeckBase> deck);
 
     const std::shared_ptr<const client_core::DeckBase>& deck() const { return _deck; }
     // Where the cards in flight lie. Its coordinates are the screen's.
@@ -48,7 +49,8 @@ public:
     // Says when the game starts at the latest; 0 seconds when that is not known.
     void updateWaitingText(int seconds);
     void endWaiting();
-    std::shared_ptr<client_core::AlertPopup> alert(const std::string& message, client_core::AlertOptions options = {});
+    std::shared_ptr<client_core::AlertPopup> alert(const std::string& message,
+                                                   client_core::AlertOptions options = {});
 
 private:
     void addWaitingSigns();

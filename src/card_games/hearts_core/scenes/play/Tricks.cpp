@@ -64,10 +64,12 @@ void Tricks::applyChoice(const LogEntry& entry, const Done& done) {
     SoundManager::instance().playSound(sound::PLAY_CARD);
 
     auto flight = std::make_shared<Tween>(*card, TableView::TWEEN_SPEED, Easing::EASE_OUT);
-    flight->moveTo(choices.position() + choices.positions().at(seat)).rotateTo(0).onComplete([&choices, card, seat, done] {
-        choices.addCard(card, seat);
-        done();
-    });
+    flight->moveTo(choices.position() + choices.positions().at(seat))
+        .rotateTo(0)
+        .onComplete([&choices, card, seat, done] {
+            choices.addCard(card, seat);
+            done();
+        });
     JuggleManager::juggler().add(std::move(flight));
 }
 
@@ -76,7 +78,9 @@ void Tricks::applyWinner(const LogEntry& entry) {
     for (const auto& card : _view.choices().removeCards()) {
         _view.gameLayer().addChild(card);
         auto flight = std::make_shared<Tween>(*card, TRICK_FLIGHT);
-        flight->setDelay(TRICK_REST).moveTo(destination).rotateTo(0).fadeTo(0).onComplete([card] { card->dispose(); });
+        flight->setDelay(TRICK_REST).moveTo(destination).rotateTo(0).fadeTo(0).onComplete([card] {
+            card->dispose();
+        });
         JuggleManager::juggler().add(std::move(flight));
     }
 }

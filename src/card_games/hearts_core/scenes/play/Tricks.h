@@ -4,7 +4,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-// The play of the cards: whose turn it is, each card's flight to the trick area, and the trick's to its winner.
+// The play of the cards: whose turn it is, each card's flight to the trick area, and the trick's to its
+// winner.
 class Tricks : public TablePhase {
 public:
     explicit Tricks(const Table& table);

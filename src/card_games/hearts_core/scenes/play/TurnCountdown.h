@@ -5,7 +5,7 @@
 namespace qrn::card_games::client_core {
 class GamePlayer;
 class IEngine;
-}
+} // namespace qrn::card_games::client_core
 
 namespace qrn::card_games::hearts_core {
 
