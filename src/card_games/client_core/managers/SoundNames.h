@@ -17,7 +17,7 @@ constexpr std::string_view GAME_OVER_WIN = "gameOverWin";
 constexpr std::string_view GAME_OVER = "gameOver";
 constexpr std::string_view FIREWORKS_BURST = "fireworksburst";
 
-constexpr std::array ALL{DEAL_CARD,     PASS_CARDS,  QUEEN_OF_SPADES, PLAY_CARD, GUN_SHOT,
-                         HEARTS_BROKEN, CARD_SELECT, GAME_OVER_WIN,   GAME_OVER, FIREWORKS_BURST};
+inline constexpr std::array ALL{DEAL_CARD,     PASS_CARDS,  QUEEN_OF_SPADES, PLAY_CARD, GUN_SHOT,
+                                HEARTS_BROKEN, CARD_SELECT, GAME_OVER_WIN,   GAME_OVER, FIREWORKS_BURST};
 
 } // namespace qrn::card_games::client_core::sound
