@@ -13,20 +13,30 @@ namespace {
 using platform::WindowOptions;
 
 // The window is never closed: unloading the GL driver makes the leak checker report all that it held.
-void openContext() {
+platform::GlWindow& sharedWindow() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    [[maybe_unused]] static const auto* const window =
+    static auto* const window =
         new platform::GlWindow("Tests", {WindowOptions::MIN_WIDTH, WindowOptions::MIN_HEIGHT});
+    return *window;
 }
 
 } // namespace
 
-OffscreenSurface::OffscreenSurface(int width, int height) {
-    openContext();
+OffscreenSurface::OffscreenSurface(int width, int height) : _width(width), _height(height) {
+    sharedWindow();
+    bind();
+}
+
+void OffscreenSurface::loseContext() {
+    sharedWindow().renewContext();
+    bind();
+}
+
+void OffscreenSurface::bind() {
     glGenRenderbuffers(1, &_colors);
     glBindRenderbuffer(GL_RENDERBUFFER, _colors);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, _width, _height);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colors);

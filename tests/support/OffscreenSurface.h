@@ -11,7 +11,14 @@ public:
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;
     ~OffscreenSurface();
 
+    // Destroys the context with everything in it, and binds an empty surface in a new one.
+    void loseContext();
+
 private:
+    void bind();
+
+    int _width;
+    int _height;
     unsigned _framebuffer = 0;
     unsigned _colors = 0;
 };

@@ -37,8 +37,8 @@ void main() {
 // Of one pass with a stride of one pixel.
 constexpr double PASS_VARIANCE = 2.68;
 // With longer strides the samples would show as copies.
-constexpr double FIRST_STRIDE = 1.25;
-constexpr double STRIDE_GROWTH = 2;
+constexpr double FIRST_STRIDE = 1;
+constexpr double STRIDE_GROWTH = 2.25;
 // Standard deviations beyond which nothing is visible.
 constexpr double REACH = 3;
 

@@ -9,7 +9,8 @@ namespace platform {
 // A Gaussian blur; its strength is the standard deviation in pixels.
 class BlurFilter : public FragmentFilter {
 public:
-    static constexpr double DEFAULT_BLUR = 2;
+    // As much as one pass in each direction gives.
+    static constexpr double DEFAULT_BLUR = 1.6;
 
     explicit BlurFilter(double blur = DEFAULT_BLUR) : BlurFilter(blur, Mode::REPLACE) {}
 
