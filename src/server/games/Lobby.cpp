@@ -1,0 +1,51 @@
+#include "server/games/Lobby.h"
+
+#include "server/games/ComputerPlayers.h"
+
+namespace server {
+
+Lobby::Lobby(const GameOptions& options, ScoreStore& scores)
+    : _options(options),
+      _scores(scores),
+      _line(options.queueWait, [this](std::vector<Seat> people) { openTable(std::move(people)); }) {}
+
+void Lobby::join(const Account& account, Player& player) {
+    if (Table* table = tableOf(account.id))
+        table->rejoin(account.id, player);
+    else
+        _line.add(account, player);
+}
+
+void Lobby::leave(AccountId account, const Player& player) {
+    if (Table* table = tableOf(account))
+        table->leave(player);
+    else
+        _line.remove(player);
+}
+
+Table* Lobby::tableOf(AccountId account) const {
+    const auto found = _tables.find(account);
+    return found == _tables.end() ? nullptr : found->second.get();
+}
+
+void Lobby::openTable(std::vector<Seat> seats) {
+    for (std::size_t next = 0; seats.size() < Seat::PER_TABLE; ++next)
+        seats.push_back({.name = std::string(COMPUTER_PLAYERS.at(next).name)});
+    const auto table =
+        std::make_shared<Table>(std::move(seats), _rules, _scores, [this](Table& over) { closeTable(over); });
+    for (const Seat& seat : table->seats()) {
+        if (seat.account)
+            _tables[*seat.account] = table;
+    }
+    table->start(_options);
+}
+
+void Lobby::closeTable(Table& table) {
+    table.dispose();
+    for (const Seat& seat : table.seats()) {
+        if (seat.account)
+            _tables.erase(*seat.account);
+    }
+}
+
+} // namespace server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/games/FairRandom.h"
+#include "server/games/GameOptions.h"
+#include "server/games/Move.h"
+#include "server/games/Seat.h"
+
+#include <memory>
+#include <vector>
+
+namespace com::varden::plindle {
+class Plindle;
+}
+
+namespace server {
+
+// The client's own rules scripts, running every game of the server in one interpreter (see games.lua): the
+// code is in memory once, and a game costs only its position. The lobby owns it.
+//
+// Games go by their uuid. Each step returns the entries that it logged, for all viewers, and throws an Error
+// when the scripts fail; the other games are none the worse for it.
+class Rules {
+public:
+    using Entries = platform::Value::List;
+
+    Rules();
+    ~Rules();
+
+    // How often `tick` is due.
+    double tickMs() const { return _tickMs; }
+
+    Entries open(const std::string& game, const std::vector<Seat>& seats, const GameOptions& options);
+    Entries tick(const std::string& game);
+    // An illegal move logs nothing and changes nothing.
+    Entries move(const std::string& game, const std::string& player, const Move& move);
+    Entries disconnect(const std::string& game, const std::string& player);
+    Entries reconnect(const std::string& game, const std::string& player);
+    void close(const std::string& game);
+
+    // The entries that rebuild the position for one player. They reach back a trick or a deal at most.
+    Entries replay(const std::string& game, const std::string& player);
+
+private:
+    Entries call(const char* operation, const platform::Value::List& arguments);
+
+    FairRandom _random;
+    std::unique_ptr<com::varden::plindle::Plindle> _lua;
+    double _tickMs = 0;
+};
+
+} // namespace server

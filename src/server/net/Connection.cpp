@@ -1,0 +1,84 @@
+#include "server/net/Connection.h"
+
+#include "platform/codecs/MessagePack.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Trace.h"
+#include "server/Now.h"
+#include "server/net/PeerSocket.h"
+
+namespace server {
+
+using platform::Value;
+using wirrel::Envelope;
+
+Connection::Connection(std::unique_ptr<PeerSocket> socket, Handlers handlers)
+    : _socket(std::move(socket)), _handlers(std::move(handlers)) {
+    _socket->start({.received = [this](std::string_view bytes) { socket_received(bytes); },
+                    .ended = [this] { close(); }});
+    _pingTimer.start(PING_INTERVAL_MS, platform::Timer::ENDLESS, [this] { ping(); });
+    ping();
+}
+
+Connection::~Connection() = default;
+
+void Connection::respond(const std::string& messageId, Value result) {
+    send(Envelope::response(messageId, std::move(result)));
+}
+
+void Connection::sendMessage(std::string command, Value params) {
+    send(Envelope::message(wirrel::newMessageId(), std::move(command), std::move(params)));
+}
+
+void Connection::close() {
+    if (!_socket)
+        return;
+    _socket.reset();
+    _pingTimer.stop();
+    _closing = platform::EventLoop::current().schedule(0, _handlers.closed);
+}
+
+void Connection::drop(std::string_view reason) {
+    if (_socket)
+        platform::trace("[server] Dropped a connection: {}", reason);
+    close();
+}
+
+void Connection::socket_received(std::string_view bytes) {
+    try {
+        _frames.append(bytes);
+        while (const auto payload = _socket ? _frames.next() : std::nullopt)
+            receive(*payload);
+    } catch (const std::exception& error) {
+        drop(error.what());
+    }
+}
+
+void Connection::receive(std::string_view payload) {
+    const auto envelope = Envelope::fromValue(platform::message_pack::decode(payload));
+    if (!envelope)
+        drop("it sent a frame without an envelope");
+    else if (envelope->kind != Envelope::Kind::Response)
+        _handlers.called(*envelope);
+    else if (envelope->messageId == _pingId)
+        _pingId.clear();
+}
+
+void Connection::ping() {
+    if (_pingId.empty()) {
+        _pingId = wirrel::newMessageId();
+        _intervalsWaited = 0;
+        send(Envelope::request(_pingId, wirrel::PING_COMMAND, Value::Map{{"time", now()}}));
+    } else if (++_intervalsWaited >= PING_PATIENCE) {
+        drop("it does not answer the ping");
+    }
+}
+
+void Connection::send(Envelope envelope) {
+    if (!_socket)
+        return;
+    if (_socket->backlog() > MAX_BACKLOG)
+        return drop("it does not read");
+    _socket->send(wirrel::frame(platform::message_pack::encode(envelope.toValue())));
+}
+
+} // namespace server
