@@ -7,6 +7,7 @@ namespace qrn::card_games::hearts_core {
 
 void EmbeddedAssets::registerFonts() {
     platform::fonts::registerFont("Neuton", file("Neuton-Regular.ttf"));
+    platform::fonts::registerFont("NeutonBold", file("Neuton-Bold.ttf"));
     platform::fonts::registerFont("NeutonExtraBold", file("Neuton-ExtraBold.ttf"));
 }
 

@@ -1,0 +1,62 @@
+#include "card_games/hearts_core/HeartsInitializer.h"
+
+#include "card_games/client_core/managers/AssetManager.h"
+#include "card_games/client_core/managers/SceneManager.h"
+#include "card_games/client_core/managers/SoundNames.h"
+#include "card_games/client_core/scenes/Loading.h"
+#include "card_games/hearts_core/EmbeddedAssets.h"
+#include "platform/codecs/Json.h"
+#include "platform/codecs/XmlElement.h"
+#include "platform/controls/Theme.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/TextField.h"
+#include "platform/runtime/Trace.h"
+
+namespace qrn::card_games::hearts_core {
+
+using namespace client_core;
+using platform::trace;
+
+namespace {
+
+void createTheme() {
+    trace("[loading] Theme");
+    platform::Theme::install({.font = "Neuton", .headingFont = "NeutonExtraBold"});
+}
+
+void registerAvatarNames() {
+    trace("[loading] Avatar Names");
+    const platform::Value list = platform::json::decode(EmbeddedAssets::avatarNamesJson());
+    std::vector<std::string> names;
+    for (const platform::Value& name : list.asList())
+        names.push_back(name.asText());
+}
+
+void registerBitmapFont() {
+    platform::TextField::registerBitmapFont(
+        std::make_shared<platform::BitmapFont>(AssetManager::textureOfEmbedded(EmbeddedAssets::neutonBitmapPng()),
+                                               platform::XmlElement::parse(EmbeddedAssets::neutonBitmapXml())));
+}
+
+} // namespace
+
+void HeartsInitializer::initAssets(OrderedRunner& runner) {
+    initStep(runner, "Theme", createTheme);
+    runner.addFunc([this](const auto& task) { showLoadingScene(task); }, "Scene");
+    initStep(runner, "AvatarNames", registerAvatarNames);
+    initAtlases(runner, "assets/atlases");
+    initStep(runner, "", registerBitmapFont);
+    initTextures(runner, {});
+    initSounds(runner, "assets/sounds", sound::ALL);
+    initSwfs(runner, {"decks/v1"});
+    initLuas(runner, EmbeddedAssets::rulesScripts());
+}
+
+void HeartsInitializer::transition() {}
+
+void HeartsInitializer::showLoadingScene(const std::shared_ptr<Task>& task) const {
+    trace("[loading] Loading scene");
+    SceneManager::instance().transitionToClass<Loading>({{}, runner(), task, EmbeddedAssets::logoPng()});
+}
+
+} // namespace qrn::card_games::hearts_core
