@@ -57,8 +57,8 @@ TestApp::TestApp(TestHostOptions hostOptions)
     : _hostOptions(std::move(hostOptions)), _config(hearts_core::heartsConfiguration()) {
     _hostOptions.storageDirectory = _storage.path();
     _config.env = "dev";
-    _config.ads.connectionTest = {"127.0.0.1", CLOSED_PORT};
-    useServer(CLOSED_PORT);
+    _config.ads.connectionTest = {"127.0.0.1", LoopbackServer::CLOSED_PORT};
+    useServer(LoopbackServer::CLOSED_PORT);
 }
 
 TestApp::~TestApp() {
