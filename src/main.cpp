@@ -1,4 +1,5 @@
 #include "card_games/hearts_core/Main.h"
+
 #include "platform/host/desktop/DesktopMain.h"
 
 namespace hearts = qrn::card_games::hearts_core;

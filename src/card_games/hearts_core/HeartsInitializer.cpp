@@ -33,9 +33,9 @@ void registerAvatarNames() {
 }
 
 void registerBitmapFont() {
-    platform::TextField::registerBitmapFont(
-        std::make_shared<platform::BitmapFont>(AssetManager::textureOfEmbedded(EmbeddedAssets::neutonBitmapPng()),
-                                               platform::XmlElement::parse(EmbeddedAssets::neutonBitmapXml())));
+    platform::TextField::registerBitmapFont(std::make_shared<platform::BitmapFont>(
+        AssetManager::textureOfEmbedded(EmbeddedAssets::neutonBitmapPng()),
+        platform::XmlElement::parse(EmbeddedAssets::neutonBitmapXml())));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace platform {
 // start, and leaves its clock when it is disposed.
 class MovieClip : public Image, public Animatable {
 public:
-    // Throws an Error without frames.
+    // A clip without frames shows nothing.
     explicit MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps = 12);
 
     int numFrames() const { return static_cast<int>(_frames.size()); }

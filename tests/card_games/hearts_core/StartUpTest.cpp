@@ -42,8 +42,9 @@ TEST(StartUp, ShowsItsProgressAndSurvivesAResize) {
 
 TEST(StartUp, NamesAMissingOrDamagedFileAndExits) {
     const std::pair<const char*, bool> cases[] = {
-        {"assets/atlases/table.png", false},   {"assets/atlases/table.xml", true}, {"assets/sounds/gameOver.wav", true},
-        {"assets/sounds/dealCard.wav", false}, {"assets/swfs/decks/v1.svg", false},
+        {"assets/atlases/table.png", false},  {"assets/atlases/table.xml", true},
+        {"assets/sounds/gameOver.wav", true}, {"assets/sounds/dealCard.wav", false},
+        {"assets/swfs/decks/v1.svg", false},
     };
     for (const auto& [file, isMissing] : cases) {
         const support::TempDirectory installed;
@@ -84,7 +85,8 @@ TEST(UncaughtError, FromATimerATouchOrAFrameEndsTheGameAfterTwoSeconds) {
     const std::function<void(TestApp&)> causes[] = {
         [](TestApp&) { client_core::Timers::delayOnce(0, breakTheGame); },
         [](TestApp& app) {
-            const auto listener = Bootstrap::displayEngine().stage()->addEventListener(platform::TouchEvent::TOUCH, breakTheGame);
+            const auto listener = Bootstrap::displayEngine().stage()->addEventListener(
+                platform::TouchEvent::TOUCH, breakTheGame);
             app.host().press({5, 5});
         },
         [](TestApp&) { Bootstrap::displayEngine().juggler().add(std::make_shared<BrokenAnimation>()); },
@@ -95,7 +97,8 @@ TEST(UncaughtError, FromATimerATouchOrAFrameEndsTheGameAfterTwoSeconds) {
         app.startManagers();
         cause(app);
         ASSERT_TRUE(app.advanceUntil([&] { return app.alertTitle() == "Ooops..."; }));
-        EXPECT_TRUE(app.alert()->message().starts_with("We're sorry, but the game broke.\n\n\nErrorID: 42\nMessage: It broke.\nat "));
+        EXPECT_TRUE(app.alert()->message().starts_with(
+            "We're sorry, but the game broke.\n\n\nErrorID: 42\nMessage: It broke.\nat "));
 
         app.advance(1000);
         app.loop().post([] { throw 0; });

@@ -42,12 +42,14 @@ void Loading::setup() {
     _progressBar->setMaximum(_options.runner->totalCount());
     _progressBar->setMinimum(1);
     _label = getLayer(2).add<platform::Label>();
-    for (platform::DisplayObject* part : std::initializer_list<DisplayObject*>{_progressBar.get(), _label.get()}) {
+    for (platform::DisplayObject* part :
+         std::initializer_list<DisplayObject*>{_progressBar.get(), _label.get()}) {
         part->setSize(logo->width(), barHeight);
         part->centerAt(centerX, logo->bounds().bottom() + BAR_DROP_IN_BAR_HEIGHTS * barHeight);
     }
 
-    _subscriptions += _options.runner->addEventListener(RunnerEvent::TASK_COMPLETED, this, &Loading::runner_taskCompleted);
+    _subscriptions +=
+        _options.runner->addEventListener(RunnerEvent::TASK_COMPLETED, this, &Loading::runner_taskCompleted);
 }
 
 void Loading::reachedStage() {

@@ -11,7 +11,8 @@ namespace {
 TEST(Timers, RunWithoutBeingHeldAndLetGoOfTheirCallback) {
     support::TestLoop test;
     const auto calls = std::make_shared<int>(0);
-    Timers::delayRepeat(100, [calls] { ++*calls; }, 3);
+    Timers::delayRepeat(
+        100, [calls] { ++*calls; }, 3);
     Timers::delayOnce(0, [calls] { *calls += 10; });
     EXPECT_EQ(*calls, 0);
     test.advance(1000);
@@ -27,7 +28,8 @@ TEST(Timers, StartOnceAndStopFromTheirOwnCallback) {
         std::exchange(timer, nullptr)->stop();
         ++calls;
     });
-    EXPECT_EQ(support::errorOf([&] { timer->start(); }), "Super timers are so super they don't support multiple start()'s.");
+    EXPECT_EQ(support::errorOf([&] { timer->start(); }),
+              "Super timers are so super they don't support multiple start()'s.");
     test.advance(1000);
     EXPECT_EQ(calls, 1);
 }

@@ -56,15 +56,18 @@ TEST(DeviceManager, OnlyAndroidEndsAfterFiveMinutesInTheBackground) {
         app.advance(299'999);
         EXPECT_FALSE(app.host().exitCode());
         app.advance(1);
-        EXPECT_EQ(app.host().exitCode(), device == SimulatedDevice::ANDROID ? std::optional(0) : std::nullopt);
+        EXPECT_EQ(app.host().exitCode(),
+                  device == SimulatedDevice::ANDROID ? std::optional(0) : std::nullopt);
     }
 }
 
 TEST(Manager, IsInitializedOnceBeforeUse) {
-    EXPECT_EQ(support::errorOf([] { ConfigManager::initialize(); }), "You must provide a configuration object.");
+    EXPECT_EQ(support::errorOf([] { ConfigManager::initialize(); }),
+              "You must provide a configuration object.");
     EXPECT_EQ(support::errorOf(ConfigManager::instance), "ConfigManager must be initialized before use.");
     ConfigManager::initialize(Configuration());
-    EXPECT_EQ(support::errorOf([] { ConfigManager::initialize(Configuration()); }), "ConfigManager already initialized.");
+    EXPECT_EQ(support::errorOf([] { ConfigManager::initialize(Configuration()); }),
+              "ConfigManager already initialized.");
     tearDownManagers();
     EXPECT_FALSE(ConfigManager::isInitialized());
 }

@@ -30,9 +30,11 @@ TEST_F(SettingsManagerTest, TheDefaultStandsInOnlyForWhatIsAbsentOrOfTheWrongTyp
 TEST_F(SettingsManagerTest, AnnouncesEveryUpdate) {
     app.startManagers();
     std::string heard;
-    const auto listener = SettingsManager::instance().addEventListener(SettingsEvent::CHANGED, [&](SettingsEvent& event) {
-        heard += event.data.name + ":" + event.data.previousValue.toText() + ">" + event.data.value.toText() + " ";
-    });
+    const auto listener =
+        SettingsManager::instance().addEventListener(SettingsEvent::CHANGED, [&](SettingsEvent& event) {
+            heard += event.data.name + ":" + event.data.previousValue.toText() + ">" +
+                     event.data.value.toText() + " ";
+        });
     SettingsManager::update(setting::NAME, "Ann");
     SettingsManager::update(setting::NAME, "Ann");
     EXPECT_EQ(heard, "name:null>Ann name:Ann>Ann ");

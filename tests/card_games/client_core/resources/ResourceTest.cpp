@@ -14,8 +14,11 @@ class Probe : public ResourceOf<int> {
 public:
     explicit Probe(std::string& log)
         : ResourceOf({[&log](auto&) { log += "onSuccess "; }, [&log](auto&) { log += "onFailure "; }}) {
-        for (const auto type : {ResourceEvent::SUCCESS, ResourceEvent::FAILURE, ResourceEvent::COMPLETED, ResourceEvent::DISPOSED})
-            addEventListener(type, [&log, type] { log.append(type.name.substr(type.name.rfind('_') + 1)) += " "; }).detach();
+        for (const auto type : {ResourceEvent::SUCCESS, ResourceEvent::FAILURE, ResourceEvent::COMPLETED,
+                                ResourceEvent::DISPOSED})
+            addEventListener(type, [&log, type] {
+                log.append(type.name.substr(type.name.rfind('_') + 1)) += " ";
+            }).detach();
     }
 
     using ResourceOf::failure;

@@ -10,7 +10,8 @@ namespace {
 class OrderedRunnerTest : public testing::Test {
 protected:
     OrderedRunnerTest() {
-        subscriptions += runner->addEventListener(RunnerEvent::TASK_COMPLETED, [this] { log += std::to_string(runner->completedCount()); });
+        subscriptions += runner->addEventListener(
+            RunnerEvent::TASK_COMPLETED, [this] { log += std::to_string(runner->completedCount()); });
         subscriptions += runner->addEventListener(RunnerEvent::FINISHED, [this] { log += "."; });
     }
 

@@ -38,7 +38,9 @@ class SceneTest : public testing::Test {
 protected:
     SceneTest() { app.startManagers(); }
 
-    static void open(const ProbeOptions& options) { SceneManager::instance().transitionToClass<Probe>(options); }
+    static void open(const ProbeOptions& options) {
+        SceneManager::instance().transitionToClass<Probe>(options);
+    }
     static int shadeCount() { return Bootstrap::displayEngine().root()->numChildren() - 1; }
 
     support::TestApp app;
@@ -64,7 +66,10 @@ TEST_F(SceneTest, EveryShadeGoesHoweverTransitionsFollowEachOther) {
 
 TEST_F(SceneTest, AnUnknownEffectChangesNothing) {
     open({{}, "old"});
-    EXPECT_EQ(support::errorOf([] { open({{.effect = "wipe"}, "new"}); }), "Unknown scene transition style: wipe");
+    EXPECT_EQ(support::errorOf([] {
+                  open({{.effect = "wipe"}, "new"});
+              }),
+              "Unknown scene transition style: wipe");
     app.host().resize(1280, 720);
     EXPECT_EQ(app.sceneName(), "old");
 }

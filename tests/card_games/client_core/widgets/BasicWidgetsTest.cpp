@@ -80,8 +80,10 @@ TEST_F(BasicWidgets, TheNewsButtonAnimatesWhileActiveAndLeavesTheClock) {
 
 TEST_F(BasicWidgets, AnAlertOpensAndClosesByItself) {
     std::string calls;
-    const auto alert = layer->add<AlertPopup>(
-        "Received cards...", AlertOptions{.duration = 1, .openCallback = [&] { calls += "open "; }, .closeCallback = [&] { calls += "close "; }});
+    const auto alert = layer->add<AlertPopup>("Received cards...",
+                                              AlertOptions{.duration = 1,
+                                                           .openCallback = [&] { calls += "open "; },
+                                                           .closeCallback = [&] { calls += "close "; }});
     app.advance(999);
     EXPECT_EQ(calls, "open ");
     EXPECT_EQ(alert->alpha(), 1);
@@ -93,7 +95,8 @@ TEST_F(BasicWidgets, AnAlertOpensAndClosesByItself) {
 }
 
 TEST_F(BasicWidgets, AnAlertThatIsClosedAtOnceNeverOpens) {
-    const auto alert = layer->add<AlertPopup>("Waiting", AlertOptions{.duration = AlertOptions::UNTIL_CLOSED, .openCallback = [] { FAIL(); }});
+    const auto alert = layer->add<AlertPopup>(
+        "Waiting", AlertOptions{.duration = AlertOptions::UNTIL_CLOSED, .openCallback = [] { FAIL(); }});
     alert->close();
     app.advance(500);
     EXPECT_EQ(alert->alpha(), 0);
