@@ -89,7 +89,7 @@ bool DesktopHost::launchBrowser(const std::string& address) {
 }
 
 void DesktopHost::pollInput() {
-    bool isClosed = desktop::isQuitSignalled();
+    bool isClosed = desktop::takeQuitSignal();
     for (SDL_Event event; !isClosed && SDL_PollEvent(&event);) {
         isClosed = event.type == SDL_QUIT;
         handle(event);

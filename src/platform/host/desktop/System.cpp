@@ -93,13 +93,12 @@ void catchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { quitSignalled = true; };
     action.sa_flags = SA_RESTART;
-    quitSignalled = false;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool isQuitSignalled() {
-    return quitSignalled;
+bool takeQuitSignal() {
+    return quitSignalled.exchange(false);
 }
 
 } // namespace platform::desktop
