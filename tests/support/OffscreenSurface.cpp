@@ -18,6 +18,7 @@ platform::GlWindow& sharedWindow() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     static auto* const window =
         new platform::GlWindow("Tests", {WindowOptions::MIN_WIDTH, WindowOptions::MIN_HEIGHT});
+    window->makeCurrent();
     return *window;
 }
 

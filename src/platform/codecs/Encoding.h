@@ -33,4 +33,8 @@ std::optional<std::string> fieldOf(const Fields& fields, std::string_view name);
 // The text with every byte that is not part of a valid UTF-8 sequence replaced by U+FFFD.
 std::string toValidUtf8(std::string_view text);
 
+constexpr bool beginsUtf8Character(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+
 } // namespace platform::encoding

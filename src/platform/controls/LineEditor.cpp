@@ -7,9 +7,7 @@
 namespace platform {
 namespace {
 
-bool beginsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
+using encoding::beginsUtf8Character;
 
 std::string printable(std::string_view text) {
     std::string clean = encoding::toValidUtf8(text);
@@ -54,8 +52,8 @@ void LineEditor::insert(std::string_view text) {
 
     std::string addition = printable(text);
     if (_maxChars > 0) {
-        auto count = static_cast<std::size_t>(std::ranges::count_if(_text, beginsCharacter));
-        const auto isOneTooMany = [&](char byte) { return beginsCharacter(byte) && ++count > _maxChars; };
+        auto count = static_cast<std::size_t>(std::ranges::count_if(_text, beginsUtf8Character));
+        const auto isOneTooMany = [&](char byte) { return beginsUtf8Character(byte) && ++count > _maxChars; };
         addition.erase(std::ranges::find_if(addition, isOneTooMany), addition.end());
     }
     _text.insert(start, addition);

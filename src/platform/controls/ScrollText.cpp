@@ -1,5 +1,6 @@
 #include "platform/controls/ScrollText.h"
 
+#include "platform/codecs/Encoding.h"
 #include "platform/controls/Drawing.h"
 #include "platform/controls/Html.h"
 #include "platform/controls/ScrollBar.h"
@@ -26,21 +27,29 @@ constexpr double STRIP_HEIGHT = 256;
 // Texts may come from a server. These bound the time that one takes to lay out, and its height.
 constexpr std::size_t MAX_BYTES = 65536;
 constexpr int MAX_LINE_BREAKS = 4000;
+// Wrapping a paragraph takes time in proportion to the square of its length.
+constexpr std::size_t MAX_PARAGRAPH_BYTES = 3000;
 
 std::vector<TextRun> shortened(std::vector<TextRun> runs) {
     std::size_t bytes = 0;
+    std::size_t paragraphBytes = 0;
     int lineBreaks = 0;
-    for (std::size_t index = 0; index < runs.size(); ++index) {
-        std::string& text = runs[index].text;
-        const auto end = std::ranges::find_if(text, [&](char c) {
-            lineBreaks += c == '\n' || c == '\r';
-            return ++bytes > MAX_BYTES || lineBreaks > MAX_LINE_BREAKS;
-        });
-        if (end != text.end()) {
-            text.erase(end, text.end());
-            runs.resize(index + 1);
+    for (TextRun& run : runs) {
+        for (const char byte : std::exchange(run.text, {})) {
+            if (++bytes > MAX_BYTES || lineBreaks > MAX_LINE_BREAKS)
+                break;
+            if (++paragraphBytes > MAX_PARAGRAPH_BYTES && encoding::beginsUtf8Character(byte)) {
+                run.text += '\n';
+                paragraphBytes = 0;
+            }
+            run.text += byte;
+            if (byte == '\n' || byte == '\r') {
+                ++lineBreaks;
+                paragraphBytes = 0;
+            }
         }
     }
+    std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });
     return runs;
 }
 

@@ -20,9 +20,10 @@ TEST_F(AlertTest, BlocksWhatIsBelowUntilAButtonClosesIt) {
     const auto below = root().add<PushButton>("Below");
     below->addEventListener(Event::TRIGGERED, [&] { log += "below "; }).detach();
     const auto first = Alert::show("First", "Stays.", {{"Continue"}});
-    const auto second = Alert::show("Continue game?", "You have a previous game that you can continue.",
-                                    {{"Continue Game", [&] { log += "continue "; }},
-                                     {"New Game", [&] { log += "new of " + std::to_string(Alert::showing().size()); }}});
+    const auto second =
+        Alert::show("Continue game?", "You have a previous game that you can continue.",
+                    {{"Continue Game", [&] { log += "continue "; }},
+                     {"New Game", [&] { log += "new of " + std::to_string(Alert::showing().size()); }}});
     loop.advance(500);
     host.saveScreenshot("alert");
 
@@ -65,7 +66,8 @@ TEST_F(AlertTest, AnyTextStaysOnScreenThroughAResize) {
 TEST_F(AlertTest, WithoutButtonsItIsDrawnAtOnce) {
     const auto alert = Alert::show("Ooops...", "We're sorry, but the game broke.");
     const Rectangle sheet = sheetOf(*alert);
-    const Pixel paper = host.screenshot().pixel(static_cast<int>(sheet.x + 45), static_cast<int>(sheet.center().y));
+    const Pixel paper =
+        host.screenshot().pixel(static_cast<int>(sheet.x + 45), static_cast<int>(sheet.center().y));
     EXPECT_GT(greenOf(paper), 0xD0u);
 }
 

@@ -44,7 +44,8 @@ TEST(Html, RefusesCutTagsAndEndlessNesting) {
 
 TEST(Html, MutatedFragmentsAreLaidOutOrRefused) {
     support::registerFonts();
-    const std::string sample = "<b>News&hellip;</b><br>\n<a href=\"http://x/?a=1&amp;b\"><u>h&#xe9;re</u></a> é &#9829;";
+    const std::string sample =
+        "<b>News&hellip;</b><br>\n<a href=\"http://x/?a=1&amp;b\"><u>h&#xe9;re</u></a> é &#9829;";
     const auto show = [](const std::string& fragment) {
         TextLayout(html::parse(fragment, {}), {.width = 60}).linkAt({20, 20});
     };

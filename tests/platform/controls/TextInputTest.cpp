@@ -15,7 +15,9 @@ protected:
         input->setMaxChars(10);
     }
 
-    void shortcut(char letter) { host.pressKey({.code = static_cast<std::uint32_t>(letter), .control = true}); }
+    void shortcut(char letter) {
+        host.pressKey({.code = static_cast<std::uint32_t>(letter), .control = true});
+    }
 
     std::shared_ptr<TextInput> input = root().add<TextInput>();
 };
@@ -58,10 +60,8 @@ TEST_F(TextInputTest, APasteIsCutToOneLineOfTheAllowedCharacters) {
 
 TEST_F(TextInputTest, TypingEndsWhenAttentionGoesElsewhere) {
     const std::vector<std::function<void()>> distractions{
-        [&] { host.tap({600, 400}); },
-        [&] { host.pressKey({key::ENTER}); },
-        [&] { host.pressBack(); },
-        [&] { Alert::show("Title", "Message")->close(); },
+        [&] { host.tap({600, 400}); },      [&] { host.pressKey({key::ENTER}); },
+        [&] { host.pressBack(); },          [&] { Alert::show("Title", "Message")->close(); },
         [&] { input->removeFromParent(); },
     };
     for (const auto& distract : distractions) {

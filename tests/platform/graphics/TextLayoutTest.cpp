@@ -5,6 +5,8 @@
 #include "support/Expect.h"
 #include "support/TestFonts.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -30,7 +32,8 @@ TEST_F(TextLayoutTest, FontsThatAreNotCarriedBecomeTheFirstOne) {
     EXPECT_EQ(sample("Verdana", true), sample("NeutonBold"));
     EXPECT_NE(sample("NeutonBold"), sample("Neuton"));
     EXPECT_NE(sample("NeutonBold"), sample("NeutonExtraBold"));
-    EXPECT_EQ(support::errorOf([] { fonts::registerFont("Junk", "no font"); }), "The font Junk cannot be read.");
+    EXPECT_EQ(support::errorOf([] { fonts::registerFont("Junk", "no font"); }),
+              "The font Junk cannot be read.");
 }
 
 TEST_F(TextLayoutTest, LinesWrapAndAlignInTheirWidth) {
@@ -41,7 +44,8 @@ TEST_F(TextLayoutTest, LinesWrapAndAlignInTheirWidth) {
 
     const std::string word(30, 'm');
     EXPECT_LE(TextLayout(word, style, {.width = 150}).width(), 150);
-    EXPECT_GT(TextLayout(word, style, {.width = 150, .overflow = TextFlow::Overflow::WRAP_WORDS}).width(), 150);
+    EXPECT_GT(TextLayout(word, style, {.width = 150, .overflow = TextFlow::Overflow::WRAP_WORDS}).width(),
+              150);
 }
 
 TEST_F(TextLayoutTest, RunsKeepTheirColoursAndLinksWhereTheyAreDrawn) {

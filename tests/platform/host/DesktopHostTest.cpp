@@ -22,7 +22,8 @@ auto parse(std::vector<const char*> arguments) {
 }
 
 TEST(DesktopOptions, ReadsTheCommandLine) {
-    const auto options = std::get<DesktopOptions>(parse({"--size", "800x600", "--fullscreen", "--simulate", "amazon"}));
+    const auto options =
+        std::get<DesktopOptions>(parse({"--size", "800x600", "--fullscreen", "--simulate", "amazon"}));
     EXPECT_EQ(options.window.width, 800);
     EXPECT_EQ(options.window.height, 600);
     EXPECT_TRUE(options.window.fullscreen);
@@ -89,8 +90,8 @@ TEST_F(DesktopHostTest, MinimisingDeactivatesButLosingTheFocusDoesNot) {
 }
 
 TEST_F(DesktopHostTest, ClosingAndSignalsDeactivateBeforeTheExit) {
-    const std::vector<std::function<void()>> endings{[&] { send({.type = SDL_QUIT}); }, [] { std::raise(SIGINT); },
-                                                     [] { std::raise(SIGTERM); }};
+    const std::vector<std::function<void()>> endings{[&] { send({.type = SDL_QUIT}); },
+                                                     [] { std::raise(SIGINT); }, [] { std::raise(SIGTERM); }};
     for (const auto& end : endings) {
         log.clear();
         end();
@@ -103,8 +104,8 @@ TEST_F(DesktopHostTest, ClosingAndSignalsDeactivateBeforeTheExit) {
 
 TEST_F(DesktopHostTest, ADragOfTheEdgeIsOneResize) {
     std::vector<double> widths;
-    const auto listener =
-        engine->stage()->addEventListener(ResizeEvent::RESIZE, [&](ResizeEvent& event) { widths.push_back(event.width); });
+    const auto listener = engine->stage()->addEventListener(
+        ResizeEvent::RESIZE, [&](ResizeEvent& event) { widths.push_back(event.width); });
     for (int width = 820; width <= 1000; width += 20) {
         SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, 800);
         loop.advance(FRAME_MS);
@@ -120,7 +121,9 @@ TEST_F(DesktopHostTest, TheMouseIsATouchOnTheStageAndEscapeTheBackKey) {
         if (const Touch* touch = event.touchOn(*engine->stage(), TouchPhase::BEGAN))
             presses.push_back(touch->position);
     });
-    host->addEventListener(KeyboardEvent::KEY_DOWN, [&](KeyboardEvent& event) { keys.push_back(event.keyCode); }).detach();
+    host->addEventListener(KeyboardEvent::KEY_DOWN,
+                           [&](KeyboardEvent& event) { keys.push_back(event.keyCode); })
+        .detach();
 
     for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT})
         send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = 30, .y = 140}});

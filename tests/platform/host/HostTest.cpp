@@ -20,8 +20,8 @@ TEST(Host, TheBackKeyDeactivatesUnlessItIsUsed) {
     support::TestStage stage;
     int deactivations = 0;
     stage.host.addEventListener(Host::DEACTIVATE, [&] { ++deactivations; }).detach();
-    Subscription user =
-        stage.host.addEventListener(KeyboardEvent::KEY_DOWN, [](KeyboardEvent& event) { event.preventDefault(); });
+    Subscription user = stage.host.addEventListener(KeyboardEvent::KEY_DOWN,
+                                                    [](KeyboardEvent& event) { event.preventDefault(); });
 
     stage.host.pressBack();
     EXPECT_EQ(deactivations, 0);
@@ -36,7 +36,8 @@ TEST(Host, OpensOnlyWebAndMailAddresses) {
     const std::vector<std::string> good{"https://a.test/?q=$(id);x", "HTTP://a.test", "mailto:help@a.test"};
     for (const std::string& address : good)
         EXPECT_TRUE(stage.host.openLink(address));
-    for (const char* address : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "https://a\nb", ""})
+    for (const char* address :
+         {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "https://a\nb", ""})
         EXPECT_FALSE(stage.host.openLink(address)) << address;
     EXPECT_EQ(stage.host.openedLinks(), good);
 }
@@ -53,14 +54,17 @@ TEST(Host, FramesAreStillDrawnWhileAnAnimationKeepsFailing) {
     stage.engine->juggler().add(std::make_shared<Broken>());
     stage.root().add<Quad>(10, 10);
 
-    stage.loop.advance(1000);
-    EXPECT_EQ(errors, 30);
+    stage.loop.advance(90);
+    EXPECT_EQ(errors, 3);
     EXPECT_EQ(stage.engine->stats().frames, 1u);
 }
 
 TEST(Host, ASimulatedDeviceIsRecognisableAndMayBeAPhone) {
-    const Capabilities desktop{
-        .os = "Linux", .version = "LNX 2,1", .screenDpi = 400, .screenResolutionX = 1920, .screenResolutionY = 1080};
+    const Capabilities desktop{.os = "Linux",
+                               .version = "LNX 2,1",
+                               .screenDpi = 400,
+                               .screenResolutionX = 1920,
+                               .screenResolutionY = 1080};
     EXPECT_TRUE(desktop.isTablet());
     EXPECT_TRUE(simulate(SimulatedDevice::IOS, desktop).os.starts_with("iPhone"));
     EXPECT_EQ(simulate(SimulatedDevice::AMAZON, desktop).version, "AND 2,1");

@@ -39,8 +39,8 @@ void ScaledSlider::populate() {
     _slider->setThumbSkin(skinOf(THUMB));
     _slider->setTrackSkins(skinOf(SLIDER_BAR), skinOf(SLIDER_BAR), TRACK_HEIGHT);
     _slider->setSize(_width - (minus->width() + plus->width() + SLIDER_MARGIN * _width), _height);
-    _subscriptions +=
-        _slider->addEventListener(Event::CHANGE, [this] { dispatchEvent(Event(Event::CHANGE, Event::BUBBLES)); });
+    _subscriptions += _slider->addEventListener(
+        Event::CHANGE, [this] { dispatchEvent(Event(Event::CHANGE, Event::BUBBLES)); });
 
     addItem(minus);
     addItem(_slider);

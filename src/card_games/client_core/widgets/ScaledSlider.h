@@ -36,7 +36,8 @@ public:
     void setIncrement(double increment) { _increment = increment; }
 
 private:
-    std::shared_ptr<platform::DisplayObject> makeStepButton(std::string_view up, std::string_view down, int direction);
+    std::shared_ptr<platform::DisplayObject> makeStepButton(std::string_view up, std::string_view down,
+                                                            int direction);
     platform::Slider& slider() const;
 
     double _height;

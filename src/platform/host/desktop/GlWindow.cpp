@@ -125,6 +125,10 @@ Point GlWindow::toPixels(int x, int y) const {
     return {1.0 * x * pixels.width / points.width, 1.0 * y * pixels.height / points.height};
 }
 
+void GlWindow::makeCurrent() {
+    SDL_GL_MakeCurrent(_window, _context);
+}
+
 void GlWindow::swapBuffers() {
     SDL_GL_SwapWindow(_window);
 }

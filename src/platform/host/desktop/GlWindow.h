@@ -29,6 +29,7 @@ public:
     Size pixelSize() const;
     Point toPixels(int x, int y) const;
 
+    void makeCurrent();
     void swapBuffers();
     // Replaces a context that was lost.
     void renewContext();

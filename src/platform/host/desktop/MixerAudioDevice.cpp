@@ -35,6 +35,7 @@ MixerAudioDevice::~MixerAudioDevice() {
             halt(slot);
         }
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
