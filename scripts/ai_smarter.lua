@@ -27,17 +27,18 @@ local DEFAULT_PARAMS = {
 }
 
 -- By difficulty. work: the cards played in imagination for one decision, a fixed amount so that the choice does not
--- depend on the machine. slips: the share of cards that are played without a thought.
+-- depend on the machine. blur: by how many points at most it misjudges a card. slips: the share of cards that it plays
+-- without a thought, which is how a beginner comes to lead the queen.
 local LEVELS = {
-    { work = 300, slips = 0.40 },
-    { work = 400, slips = 0.28 },
-    { work = 600, slips = 0.18 },
-    { work = 900, slips = 0.14 },
-    { work = 1400, slips = 0.10 },
-    { work = 2200, slips = 0.07 },
-    { work = 3500, slips = 0.04 },
-    { work = 7000, slips = 0.02 },
-    { work = 14000, slips = 0 },
+    { work = 300, blur = 6, slips = 0.25 },
+    { work = 400, blur = 5.5, slips = 0.1 },
+    { work = 600, blur = 4.5, slips = 0 },
+    { work = 900, blur = 3.5, slips = 0 },
+    { work = 1400, blur = 2.7, slips = 0 },
+    { work = 2200, blur = 2, slips = 0 },
+    { work = 3500, blur = 1.4, slips = 0 },
+    { work = 7000, blur = 0.7, slips = 0 },
+    { work = 14000, blur = 0, slips = 0 },
 }
 local MIN_DEALS, MAX_DEALS = 3, 150
 
@@ -511,8 +512,8 @@ function AiSmarter:_reliefOf(name)
 end
 
 function AiSmarter:chooseCardToPlay(game, seat)
-    local names = self:_distinctCards(game)
-    if #names == 1 or random() < self:_level().slips then
+    local names, level = self:_distinctCards(game), self:_level()
+    if #names == 1 or random() < level.slips then
         return names[random(#names)]
     end
 
@@ -522,7 +523,7 @@ function AiSmarter:chooseCardToPlay(game, seat)
     local dealCount = self:_tryPlans(game, position, plans)
     local bestName, bestUtility = nil, -math.huge
     for _, plan in ipairs(plans) do
-        local utility = self:_reliefOf(plan.name) - plan.cost / dealCount
+        local utility = self:_reliefOf(plan.name) - plan.cost / dealCount + level.blur * (2 * random() - 1)
         if utility > bestUtility then
             bestName, bestUtility = plan.name, utility
         end

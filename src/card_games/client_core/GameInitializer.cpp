@@ -8,6 +8,7 @@
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/client_core/managers/SettingsManager.h"
+#include "card_games/client_core/managers/SinglePlayerManager.h"
 #include "card_games/client_core/managers/SoundManager.h"
 #include "com/varden/plindle/Plindle.h"
 #include "platform/codecs/MessagePack.h"
@@ -130,6 +131,7 @@ void GameInitializer::initManagers() const {
     DeckManager::initialize();
     AvatarManager::initialize();
     JuggleManager::initialize();
+    SinglePlayerManager::initialize();
 }
 
 } // namespace qrn::card_games::client_core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "card_games/client_core/engine/StatsRecord.h"
+#include "card_games/client_core/managers/Manager.h"
+#include "card_games/client_core/resources/ResourceTracker.h"
+#include "platform/runtime/Value.h"
+
+namespace qrn::card_games::client_core {
+
+class Local;
+class SettingsEvent;
+struct LogEntry;
+
+// Keeps the one saved single-player game and the history of finished ones. A saved game belongs to one
+// version of the application and to one player name, and goes when either changes. A problem with a file
+// is traced and never thrown.
+class SinglePlayerManager : public Manager<SinglePlayerManager> {
+public:
+    static constexpr std::string_view NAME = "SinglePlayerManager";
+    static constexpr std::string_view SAVE_DIRECTORY = "savedata";
+    static constexpr std::string_view HISTORY_FILE = "hearts_local_history.amf";
+    static constexpr std::size_t GAMES_SHOWN = 50;
+
+    explicit SinglePlayerManager(SingletonBlocker);
+
+    bool savedGameExists() const;
+    std::optional<std::string> loadSavedGame();
+    void deleteSavedGame();
+
+    // Does nothing for a game that has not begun or is over.
+    void saveGame(Local& engine);
+
+    // Keeps a file that cannot be loaded under another name, where it is no longer offered.
+    void setSavedGameAside();
+
+    // Takes the gameover entry.
+    void addScore(const LogEntry& entry);
+    StatsRecord stats();
+    void clearStats();
+
+private:
+    platform::Value::List readHistory();
+    void writeHistory(platform::Value::List history);
+    void settings_changed(const SettingsEvent& event);
+
+    ResourceTracker _tracker;
+};
+
+} // namespace qrn::card_games::client_core

@@ -1,0 +1,173 @@
+#include "com/varden/plindle/Plindle.h"
+
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Random.h"
+#include "support/Expect.h"
+#include "support/TempDirectory.h"
+#include "support/TestLoop.h"
+#include "support/TraceLog.h"
+
+#include <cmath>
+#include <limits>
+
+namespace com::varden::plindle {
+namespace {
+
+using platform::Value;
+using support::errorOf;
+using List = Value::List;
+using Map = Value::Map;
+
+class PlindleTest : public testing::Test {
+protected:
+    Value roundTrip(const Value& value) { return lua.eval("return " + Plindle::toLuaString(value)); }
+
+    support::TestLoop loop;
+    Plindle lua;
+};
+
+TEST_F(PlindleTest, ConvertsResults) {
+    const std::pair<const char*, Value> cases[] = {
+        {"local unused = 1", nullptr},
+        {"return 5", 5},
+        {"return nil, 5", List{nullptr, 5}},
+        {"return 'a\\0b', false", List{std::string("a\0b", 3), false}},
+        {"return {}", List{}},
+        {"return {10, 20}", List{10, 20}},
+        {"return {[1] = 'a', ['3'] = 'c'}", List{"a", nullptr, "c"}},
+        {"return {a = {true}}", Map{{"a", List{true}}}},
+        {"return {'x', key = 2}", Map{{"1", "x"}, {"key", 2}}},
+        {"return {[0] = 'a', 'b'}", Map{{"0", "a"}, {"1", "b"}}},
+        {"return {[-1] = 'a'}", Map{{"-1", "a"}}},
+        {"return {[1.5] = 'a'}", Map{{"1.5", "a"}}},
+        {"return {'a', [2000000000] = 'b'}", Map{{"1", "a"}, {"2000000000", "b"}}},
+        {"return {['001'] = 'a'}", Map{{"001", "a"}}},
+        {"return {[''] = 'a'}", Map{{"", "a"}}},
+        {"local shared = {1} return {shared, shared}", List{Value(List{1}), Value(List{1})}},
+    };
+    for (const auto& [code, expected] : cases)
+        EXPECT_EQ(lua.eval(code), expected) << code;
+}
+
+TEST_F(PlindleTest, ReportsFailuresAndStaysUsable) {
+    const std::string unsupported = "Your Lua code returned an unsupported data type.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"return (", "Unable to read code (possible syntax errors)."},
+        {"\x1bLua", "Unable to read code (possible syntax errors)."},
+        {"error('boom', 0)", "Failed to run code: boom"},
+        {"error(setmetatable({}, {__tostring = function() return 'odd' end}))", "Failed to run code: odd"},
+        {"error()", "Failed to run code: nil"},
+        {"return 1, print", unsupported},
+        {"return {{[print] = 1}}", unsupported},
+        {"return coroutine.create(print)", unsupported},
+        {"local t = {} t.a, t.b = t, t return t", unsupported},
+    };
+    for (const auto& [code, message] : cases) {
+        EXPECT_EQ(errorOf([&] { lua.eval(code); }), message) << code;
+        EXPECT_EQ(lua.eval("return 5"), Value(5));
+    }
+}
+
+TEST_F(PlindleTest, WritesLiterals) {
+    EXPECT_EQ(Plindle::toLuaString("a\"\\\n\r\t1\x7f\xc3"), "\"a\\\"\\\\\\n\\r\\0091\\127\xc3\"");
+    EXPECT_EQ(Plindle::toLuaString(List{"qs", 2, nullptr, true}), "{\"qs\",2,nil,true,}");
+    EXPECT_EQ(Plindle::toLuaString(Map{{"k", List{}}}), "{[\"k\"]={},}");
+}
+
+TEST_F(PlindleTest, LiteralsReadBackUnchangedAndRunNothing) {
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += {static_cast<char>(byte), '1'};
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    const List values{everyByte,
+                      "\") hacked = true --",
+                      "]] hacked = true --[[\\",
+                      Map{{"\"]=1,[\"", "x"}},
+                      0.1 + 0.2,
+                      2147483648.0,
+                      -1e300,
+                      5e-324,
+                      INFINITE,
+                      -INFINITE};
+    for (const Value& value : values)
+        EXPECT_EQ(roundTrip(value), value);
+    EXPECT_TRUE(std::isnan(roundTrip(std::nan("")).asNumber()));
+    EXPECT_TRUE(std::signbit(roundTrip(-0.0).asNumber()));
+    EXPECT_EQ(lua.eval("return hacked"), Value());
+}
+
+TEST_F(PlindleTest, CallsInBothDirections) {
+    lua.setFunction("count", [](const List& arguments) { return Value(arguments.size()); });
+    lua.setFunction("fail", [](const List&) -> Value { throw platform::Error("100% wrong"); });
+    lua.eval("box = {size = 2} function box:grow(by, t) return self.size + by, t.names[2] end");
+
+    EXPECT_EQ(lua.call("box", "grow", {3, Map{{"names", List{"a", "b"}}}}), Value(List{5, "b"}));
+    EXPECT_EQ(lua.call("count", {nullptr, 1, nullptr}), Value(3));
+    EXPECT_EQ(errorOf([&] { lua.call("fail", {}); }), "Failed to run code: 100% wrong");
+    EXPECT_THROW(lua.call("nothing", "grow", {}), platform::Error);
+    EXPECT_THROW(lua.call("box", "shrink", {}), platform::Error);
+}
+
+TEST_F(PlindleTest, OnlyAnEvaluationCollectsEverything) {
+    lua.eval("collectgarbage('stop') weak = setmetatable({}, {__mode = 'v'})"
+             "function drop() weak[1] = {} end function kept() return weak[1] ~= nil end");
+    lua.call("drop", {});
+    EXPECT_EQ(lua.call("kept", {}), Value(true));
+    lua.eval("");
+    EXPECT_EQ(lua.call("kept", {}), Value(false));
+}
+
+TEST_F(PlindleTest, StatesShareTheRuntimeAndTheFilesAndNothingElse) {
+    EXPECT_EQ(errorOf(Plindle::initialize), "Plindle is already initialized.");
+    Plindle::addFile("counter.lua", "count = (count or 0) + 1 return 'loaded'");
+    Plindle other;
+    EXPECT_EQ(lua.eval("require 'counter' return require 'counter', count"), Value(List{"loaded", 1}));
+    EXPECT_EQ(other.eval("return count, (require 'counter')"), Value(List{nullptr, "loaded"}));
+
+    other.dispose();
+    EXPECT_THROW(other.eval(""), platform::Error);
+}
+
+TEST_F(PlindleTest, RequiresNothingFromDisk) {
+    const support::TempDirectory directory;
+    directory.write("planted.lua", "return 1");
+    lua.eval("package.path = " + Plindle::toLuaString(directory.path("?.lua")));
+    EXPECT_NE(errorOf([&] { lua.eval("require 'planted'"); }).find("module 'planted' not found"),
+              std::string::npos);
+}
+
+TEST_F(PlindleTest, TheStandardStreamsAreTheTrace) {
+    const support::TraceLog trace;
+    lua.eval(R"(print("word") print("two\n") print(1, nil) io.write("out\r\n") io.stderr:write("err\n"))");
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"word", "two\n", "1\tnil", "out", "err"}));
+    EXPECT_EQ(lua.eval("return io.read()"), Value());
+}
+
+TEST_F(PlindleTest, TimeFollowsTheClock) {
+    loop.advance(61'900);
+    EXPECT_EQ(lua.eval("return os.time()"), Value(support::ManualClock::START_EPOCH_SECONDS + 61));
+}
+
+TEST_F(PlindleTest, EachStateHasItsOwnChance) {
+    const char* const draw = "math.randomseed(7) return math.random(), math.random(1e9)";
+    platform::Random::shared().seed(1);
+    Plindle first;
+    Plindle second;
+    platform::Random::shared().seed(1);
+    Plindle repeated;
+    EXPECT_NE(first.eval(draw), second.eval(draw));
+    EXPECT_EQ(first.eval(draw), repeated.eval(draw));
+}
+
+TEST_F(PlindleTest, AGivenRandomSourceIgnoresSeedsAndSpansTheWholeInterval) {
+    double fraction = 0;
+    Plindle given({.random = [&] { return fraction; }});
+    const char* const draw = "math.randomseed(7) return math.random(6), math.random(-2, 2)";
+    EXPECT_EQ(given.eval(draw), Value(List{1, -2}));
+    fraction = 0.999;
+    EXPECT_EQ(given.eval(draw), Value(List{6, 2}));
+    EXPECT_THROW(given.eval("math.random(0)"), platform::Error);
+}
+
+} // namespace
+} // namespace com::varden::plindle
