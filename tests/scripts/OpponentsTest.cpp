@@ -98,10 +98,11 @@ TEST_F(OpponentsTest, TheStrongOpponentShootsTheMoonWithTheHandForIt) {
 }
 
 TEST_F(OpponentsTest, TheStrongOpponentTakesPointsToStopAMoon) {
-    // Seat 1 has taken the queen and every heart so far when it leads a heart that seat 4 can beat or duck.
+    // Seat 1 has taken the queen and every heart so far when it leads a heart. If seat 4 ducks, its
+    // king is bare and falls under the ace.
     const std::vector<std::string> hands{
         "2c ac kc qc jc 10c 9c as ks ah qh jh 10h", "3c 4c qs 2h 3h 2d 3d 4d 5d 6d 7d 2s 3s",
-        "5c 6c 4h 5h 6h 8d 9d 10d jd 4s 5s 6s 7s", "7c 8c 7h 8h 9h kh qd kd ad 8s 9s 10s js"};
+        "5c 6c 4h 5h 6h 9h 9d 10d jd 4s 5s 6s 7s", "7c 8c 7h 8h 8d kh qd kd ad 8s 9s 10s js"};
     EXPECT_EQ(answerTo("AiSmarter", "2c 3c 5c 8c 8s as qs 4s ac 4c 6c 7c kc 2h 4h 7h qh 3h 5h", false, hands),
               "kh");
 }
