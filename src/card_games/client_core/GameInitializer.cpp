@@ -5,6 +5,7 @@
 #include "card_games/client_core/managers/ConfigManager.h"
 #include "card_games/client_core/managers/DeckManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
+#include "card_games/client_core/managers/ExceptionManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/client_core/managers/SettingsManager.h"
@@ -125,6 +126,7 @@ void GameInitializer::initManagers() const {
     ConfigManager::initialize(configuration());
     DeviceManager::initialize();
     SettingsManager::initialize();
+    ExceptionManager::initialize();
     AssetManager::initialize();
     SceneManager::initialize();
     SoundManager::initialize();

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <utility>
 
 namespace platform {
 namespace {
@@ -76,17 +75,22 @@ void Directory::remove(std::string_view name) const {
     check(error, "delete", name);
 }
 
+void Directory::tryRemove(std::string_view name) const {
+    try {
+        remove(name);
+    } catch (const Error& failure) {
+        trace("[storage] {}", failure.what());
+    }
+}
+
 void Directory::removeAllBut(std::string_view name, std::string_view keptEntry) const {
     std::error_code error;
     if (!fs::is_directory(fs::symlink_status(pathOf(name), error)))
         return;
     try {
-        for (const std::string& entry : list(name)) {
+        for (const std::string& entry : list(name))
             if (entry != keptEntry)
-                fs::remove_all(fs::path(pathOf(name)) / entry, error);
-            if (std::exchange(error, {}))
-                trace("[storage] Cannot delete {}/{}.", name, entry);
-        }
+                tryRemove((fs::path(name) / entry).string());
     } catch (const Error& failure) {
         trace("[storage] {}", failure.what());
     }

@@ -27,7 +27,9 @@ public:
 
     // Deletes a file or a whole tree, if there is one. A link is deleted, never what it points to.
     void remove(std::string_view name) const;
-    // Deletes every entry of a directory but one. What cannot be deleted is traced and left.
+    // The same, but what cannot be deleted is traced and left.
+    void tryRemove(std::string_view name) const;
+    // Tries to delete every entry of a directory but one.
     void removeAllBut(std::string_view name, std::string_view keptEntry) const;
 
 private:

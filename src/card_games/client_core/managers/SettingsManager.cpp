@@ -58,6 +58,10 @@ void SettingsManager::flush(bool force) {
     }
 }
 
+bool SettingsManager::isTokenLocked() {
+    return instance()._protectedStore.isLocked() && fetch(setting::TOKEN).empty();
+}
+
 void SettingsManager::onDispose() {
     _flushTimer.stop();
     try {

@@ -29,6 +29,9 @@ public:
     static void update(std::string_view name, const platform::Value& value);
     static void flush(bool force = false);
 
+    // Whether the player has a token that this run cannot read, and none in its place.
+    static bool isTokenLocked();
+
 protected:
     void onDispose() override;
 
