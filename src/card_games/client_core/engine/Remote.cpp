@@ -23,14 +23,19 @@ AvatarsReply replyFor(const std::vector<std::string>& playerIds, const Value& an
 } // namespace
 
 Remote::Remote(std::string myPlayerId)
-    : Engine(std::move(myPlayerId)), _socket(std::make_shared<GameSocket>(GameSocketOptions{.autoIdentify = true})) {}
+    : Engine(std::move(myPlayerId)),
+      _socket(std::make_shared<GameSocket>(GameSocketOptions{.autoIdentify = true})) {}
 
 void Remote::startGame() {
-    _subscriptions += _socket->addEventListener(GameSocketEvent::DISCONNECTED, this, &Remote::raiseNetworkError);
+    _subscriptions +=
+        _socket->addEventListener(GameSocketEvent::DISCONNECTED, this, &Remote::raiseNetworkError);
     _subscriptions += _socket->addEventListener(GameSocketEvent::FAILED, this, &Remote::raiseNetworkError);
-    _subscriptions += _socket->addEventListener(GameSocketEvent::IDENTIFICATION_FAILURE, this, &Remote::raiseNetworkError);
-    _subscriptions += _socket->addEventListener(GameSocketEvent::IDENTIFICATION_SUCCESS, this, &Remote::socket_identified);
-    _subscriptions += _socket->addEventListener(GameSocketEvent::RECEIVED_MESSAGE, this, &Remote::socket_receivedMessage);
+    _subscriptions +=
+        _socket->addEventListener(GameSocketEvent::IDENTIFICATION_FAILURE, this, &Remote::raiseNetworkError);
+    _subscriptions +=
+        _socket->addEventListener(GameSocketEvent::IDENTIFICATION_SUCCESS, this, &Remote::socket_identified);
+    _subscriptions +=
+        _socket->addEventListener(GameSocketEvent::RECEIVED_MESSAGE, this, &Remote::socket_receivedMessage);
     _socket->connect();
 }
 
@@ -44,7 +49,9 @@ void Remote::expression(const std::string& name) {
 
 void Remote::getAvatars(const std::vector<std::string>& playerIds) {
     sendRequest("avatars", {{"player_ids", Value::List(playerIds.begin(), playerIds.end())}},
-                weakly([this, playerIds](const Value& answer) { dispatchEvent(RemoteEvent::avatars(replyFor(playerIds, answer))); }));
+                weakly([this, playerIds](const Value& answer) {
+                    dispatchEvent(RemoteEvent::avatars(replyFor(playerIds, answer)));
+                }));
 }
 
 void Remote::onDispose() {
@@ -52,9 +59,11 @@ void Remote::onDispose() {
     Engine::onDispose();
 }
 
-void Remote::sendRequest(const std::string& command, Value::Map params, OnSucceeded onSucceeded, int timeout) {
+void Remote::sendRequest(const std::string& command, Value::Map params, OnSucceeded onSucceeded,
+                         int timeout) {
     trace("[socket] sendRequest: {}", command);
-    _socket->sendRequest(command, std::move(params), std::move(onSucceeded), weakly([this] { raiseNetworkError(); }), timeout);
+    _socket->sendRequest(command, std::move(params), std::move(onSucceeded),
+                         weakly([this] { raiseNetworkError(); }), timeout);
 }
 
 void Remote::sendMessage(const std::string& command, Value::Map params) {
@@ -80,10 +89,12 @@ void Remote::socket_receivedMessage(wirrel::RpcWirrelEvent::Message& event) {
     else if (command == "queue_status")
         dispatchEvent(RemoteEvent::queueStatus(params["seconds"].intOr(0)));
     else if (command == "expression")
-        dispatchEvent(RemoteEvent::emote(params["expression_name"].textOr(""), params["from_player_id"].textOr("")));
+        dispatchEvent(
+            RemoteEvent::emote(params["expression_name"].textOr(""), params["from_player_id"].textOr("")));
 }
 
-// The listeners run in here too, so an entry that the table cannot apply also ends the game and not the application.
+// The listeners run in here too, so an entry that the table cannot apply also ends the game and not the
+// application.
 void Remote::receiveLogEntries(const Value& entries) {
     try {
         processLogEntries(entries.asList());

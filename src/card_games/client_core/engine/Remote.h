@@ -27,7 +27,8 @@ protected:
 
     void onDispose() override;
 
-    void sendRequest(const std::string& command, platform::Value::Map params, OnSucceeded onSucceeded = {}, int timeout = NETWORK_TIMEOUT);
+    void sendRequest(const std::string& command, platform::Value::Map params, OnSucceeded onSucceeded = {},
+                     int timeout = NETWORK_TIMEOUT);
     void sendMessage(const std::string& command, platform::Value::Map params);
     void sendEngineCommand(const std::string& command, platform::Value::Map params);
 

@@ -33,13 +33,15 @@ ErrorReport reportOf(const UncaughtError& error, std::string_view stackTrace) {
             .message = shortened(error.message),
             .stackTrace = shortened(stackTrace),
             .capabilities = Bootstrap::instance().host().capabilities().summary(),
-            .version = ConfigManager::isInitialized() ? ConfigManager::instance().config().version : "Unknown"};
+            .version =
+                ConfigManager::isInitialized() ? ConfigManager::instance().config().version : "Unknown"};
 }
 
 } // namespace
 
 ExceptionManager::ExceptionManager(SingletonBlocker) {
-    _subscriptions += DeviceManager::instance().addEventListener(ProcEvent::DEACTIVATE, this, &ExceptionManager::device_deactivate);
+    _subscriptions += DeviceManager::instance().addEventListener(ProcEvent::DEACTIVATE, this,
+                                                                 &ExceptionManager::device_deactivate);
     loadQueue();
 }
 
@@ -56,7 +58,8 @@ void ExceptionManager::deliver() {
     if ((running && !running->isDisposed()) || _queue.empty())
         return;
     _carriedCount = _queue.size();
-    _delivery = _tracker.run<ExceptionsService>(_queue, ExceptionsService::Options{.onSuccess = [this](auto&) { delivery_success(); }});
+    _delivery = _tracker.run<ExceptionsService>(
+        _queue, ExceptionsService::Options{.onSuccess = [this](auto&) { delivery_success(); }});
 }
 
 void ExceptionManager::onDispose() {

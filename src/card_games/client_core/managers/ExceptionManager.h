@@ -20,7 +20,8 @@ public:
 
     explicit ExceptionManager(SingletonBlocker);
 
-    // These queue a report and try to deliver it: of a thrown error, and of an error event, which has no stack trace.
+    // These queue a report and try to deliver it: of a thrown error, and of an error event, which has no
+    // stack trace.
     void log(const platform::UncaughtError& error);
     void logEvent(const platform::UncaughtError& event);
 

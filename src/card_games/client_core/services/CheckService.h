@@ -9,7 +9,9 @@ namespace qrn::card_games::client_core {
 class CheckService final : public Service<bool> {
 public:
     explicit CheckService(Options options = {})
-        : Service({"check", {{"engine", ENGINE_NAME}}}, [](const platform::Value& answer) { return answer.isTruthy(); }, std::move(options)) {}
+        : Service(
+              {"check", {{"engine", ENGINE_NAME}}},
+              [](const platform::Value& answer) { return answer.isTruthy(); }, std::move(options)) {}
 };
 
 } // namespace qrn::card_games::client_core

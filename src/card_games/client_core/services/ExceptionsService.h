@@ -9,7 +9,10 @@ namespace qrn::card_games::client_core {
 class ExceptionsService final : public Service<Done> {
 public:
     explicit ExceptionsService(const std::vector<ErrorReport>& reports, Options options = {})
-        : Service({.command = "exceptions", .params = {{"exceptions", ErrorReport::toList(reports)}}, .autoIdentify = false}, Done::fromValue, std::move(options)) {}
+        : Service({.command = "exceptions",
+                   .params = {{"exceptions", ErrorReport::toList(reports)}},
+                   .autoIdentify = false},
+                  Done::fromValue, std::move(options)) {}
 };
 
 } // namespace qrn::card_games::client_core

@@ -5,7 +5,8 @@
 
 namespace qrn::card_games::client_core {
 
-// Fetches the id of the newest article. Since it identifies the player, it also refreshes his stored identity.
+// Fetches the id of the newest article. Since it identifies the player, it also refreshes his stored
+// identity.
 class LatestArticleIdService final : public Service<int> {
 public:
     explicit LatestArticleIdService(Options options = {})

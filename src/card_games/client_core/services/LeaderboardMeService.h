@@ -10,7 +10,8 @@ namespace qrn::card_games::client_core {
 class LeaderboardMeService final : public Service<std::vector<LeaderboardRow>> {
 public:
     explicit LeaderboardMeService(Options options = {})
-        : Service({"leaderboard_me", {{"engine", ENGINE_NAME}}}, LeaderboardRow::listFrom, std::move(options)) {}
+        : Service({"leaderboard_me", {{"engine", ENGINE_NAME}}}, LeaderboardRow::listFrom,
+                  std::move(options)) {}
 };
 
 } // namespace qrn::card_games::client_core

@@ -10,7 +10,8 @@ namespace qrn::card_games::client_core {
 class LeaderboardTopService final : public Service<std::vector<LeaderboardRow>> {
 public:
     explicit LeaderboardTopService(Options options = {})
-        : Service({"leaderboard_top", {{"engine", ENGINE_NAME}}}, LeaderboardRow::listFrom, std::move(options)) {}
+        : Service({"leaderboard_top", {{"engine", ENGINE_NAME}}}, LeaderboardRow::listFrom,
+                  std::move(options)) {}
 };
 
 } // namespace qrn::card_games::client_core

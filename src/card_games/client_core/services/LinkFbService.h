@@ -8,7 +8,8 @@ namespace qrn::card_games::client_core {
 class LinkFbService final : public LinkService {
 public:
     LinkFbService(const std::string& userId, const std::string& accessToken, Options options = {})
-        : LinkService({"link_fb", {{"fb_id", userId}, {"fb_auth_token", accessToken}}}, std::nullopt, std::move(options)) {}
+        : LinkService({"link_fb", {{"fb_id", userId}, {"fb_auth_token", accessToken}}}, std::nullopt,
+                      std::move(options)) {}
 };
 
 } // namespace qrn::card_games::client_core

@@ -4,7 +4,8 @@
 
 namespace qrn::card_games::client_core {
 
-LinkGameCenterService::LinkGameCenterService(const std::string& gameCenterId, const platform::IdentityVerificationData& proof, Options options)
+LinkGameCenterService::LinkGameCenterService(const std::string& gameCenterId,
+                                             const platform::IdentityVerificationData& proof, Options options)
     : LinkService({"link_game_center",
                    {
                        {"game_center_id", gameCenterId},

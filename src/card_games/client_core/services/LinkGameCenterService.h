@@ -8,7 +8,8 @@ namespace qrn::card_games::client_core {
 // Links a Game Center player.
 class LinkGameCenterService final : public LinkService {
 public:
-    LinkGameCenterService(const std::string& gameCenterId, const platform::IdentityVerificationData& proof, Options options = {});
+    LinkGameCenterService(const std::string& gameCenterId, const platform::IdentityVerificationData& proof,
+                          Options options = {});
 };
 
 } // namespace qrn::card_games::client_core

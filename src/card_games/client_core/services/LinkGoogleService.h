@@ -8,7 +8,8 @@ namespace qrn::card_games::client_core {
 class LinkGoogleService final : public LinkService {
 public:
     explicit LinkGoogleService(const std::string& accessToken, Options options = {})
-        : LinkService({"link_google", {{"google_auth_token", accessToken}}}, setting::GOOGLE_SIGN_IN, std::move(options)) {}
+        : LinkService({"link_google", {{"google_auth_token", accessToken}}}, setting::GOOGLE_SIGN_IN,
+                      std::move(options)) {}
 };
 
 } // namespace qrn::card_games::client_core

@@ -1,6 +1,7 @@
 #include "card_games/client_core/services/NewsFeed.h"
 
 #include "platform/runtime/Error.h"
+
 #include <charconv>
 
 namespace qrn::card_games::client_core {
@@ -18,7 +19,8 @@ int NewsFeed::latestArticleIdFrom(const Value& answer) {
     const std::string text = answer["latest_article_id"].toText();
     const char* const end = text.data() + text.size();
     int id = 0;
-    if (const auto parsed = std::from_chars(text.data(), end, id); parsed.ec != std::errc() || parsed.ptr != end)
+    if (const auto parsed = std::from_chars(text.data(), end, id);
+        parsed.ec != std::errc() || parsed.ptr != end)
         throw platform::Error("The latest article id is not a whole number.");
     return id;
 }

@@ -30,7 +30,8 @@ protected:
         : ResourceOf<Result>(std::move(options)), _request(std::move(request)), _read(read) {}
 
     void beforeRun() override {
-        _call = std::make_shared<ServiceCall>(_request, this->weakly([this](const platform::Value* answer) { call_ended(answer); }));
+        _call = std::make_shared<ServiceCall>(
+            _request, this->weakly([this](const platform::Value* answer) { call_ended(answer); }));
     }
 
     void beforeDispose() override {
@@ -40,7 +41,8 @@ protected:
 
 private:
     void call_ended(const platform::Value* answer) {
-        if (std::optional<Result> result = answer ? readAnswer(_request.command, *answer, _read) : std::nullopt)
+        if (std::optional<Result> result =
+                answer ? readAnswer(_request.command, *answer, _read) : std::nullopt)
             this->success(std::move(*result));
         else
             this->failure();

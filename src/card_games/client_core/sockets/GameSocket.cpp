@@ -38,7 +38,8 @@ Value identificationParams() {
 } // namespace
 
 GameSocket::GameSocket(GameSocketOptions options)
-    : RpcWirrel(ConfigManager::instance().server().host, ConfigManager::instance().server().port, {options.connectTimeout}),
+    : RpcWirrel(ConfigManager::instance().server().host, ConfigManager::instance().server().port,
+                {options.connectTimeout}),
       _options(options) {}
 
 double GameSocket::estimatedTime() const {
@@ -52,7 +53,9 @@ void GameSocket::connected() {
         return;
     if (SettingsManager::isTokenLocked() && !_options.mayStandInForLockedToken)
         return identification_failed();
-    sendRequest(IDENTIFICATION, identificationParams(), [this](const Value& answer) { identification_succeeded(answer); },
+    sendRequest(
+        IDENTIFICATION, identificationParams(),
+        [this](const Value& answer) { identification_succeeded(answer); },
         [this] { identification_failed(); }, NETWORK_TIMEOUT);
 }
 

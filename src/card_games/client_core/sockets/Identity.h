@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Value.h"
+
 #include <optional>
 
 namespace qrn::card_games::client_core {

@@ -1,0 +1,108 @@
+#include "card_games/client_core/managers/ExceptionManager.h"
+
+#include "card_games/client_core/managers/SettingsManager.h"
+#include "platform/codecs/Amf3.h"
+#include "platform/runtime/Error.h"
+#include "support/Expect.h"
+#include "support/OnlineClient.h"
+
+namespace qrn::card_games::client_core {
+namespace {
+
+using platform::Value;
+
+struct ExceptionManagerTest : testing::Test, support::OnlineClient {
+    void raise(int firstId, int lastId) {
+        for (int id = firstId; id <= lastId; ++id)
+            ExceptionManager::instance().log({.id = id});
+        loop.settle();
+    }
+
+    void deliver() {
+        ExceptionManager::instance().deliver();
+        loop.settle();
+    }
+
+    static std::string idsOf(const Value& reports) {
+        Value::List ids;
+        for (const Value& report : reports.asList())
+            ids.push_back(report["errorId"]);
+        return Value(ids).toText();
+    }
+
+    const Value& sent() const { return server.call("exceptions").body["exceptions"]; }
+    Value queued() const { return platform::amf3::decode(storage.read("exceptions.amf")); }
+};
+
+TEST_F(ExceptionManagerTest, AReportMadeWhileTheServerIsDownIsDeliveredByTheNextRunOnce) {
+    restartWithServerDown();
+    SettingsManager::update(setting::NAME, "Ann");
+    loop.advance(250);
+    ExceptionManager::instance().log({.id = 7, .message = "Broken", .stackTrace = "at play()"});
+    ExceptionManager::instance().logEvent(
+        {.id = 8, .message = std::string(2 << 20, 'x'), .stackTrace = "none"});
+    loop.advance(2000);
+
+    server.answer("exceptions", true);
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        deliver();
+    }
+    EXPECT_EQ(server.commands(), std::vector<std::string>{"exceptions"});
+    EXPECT_EQ(sent().asList().at(0), Value(Value::Map{{"clientTime", 1767225600.25},
+                                                      {"timezoneOffset", -60},
+                                                      {"playerId", "Ann"},
+                                                      {"errorId", 7},
+                                                      {"message", "Broken"},
+                                                      {"stackTrace", "at play()"},
+                                                      {"capabilities", host.capabilities().summary()},
+                                                      {"version", "1.0.0"}}));
+    EXPECT_EQ(sent().asList().at(1)["stackTrace"], Value(""));
+    EXPECT_LT(sent().toText().size(), 100'000) << "the server would refuse the whole queue";
+}
+
+TEST_F(ExceptionManagerTest, OnlyTheDeliveredReportsLeaveTheQueue) {
+    raise(1, 3);
+    EXPECT_EQ(server.peerCount(), 1);
+    server.respond("exceptions", true);
+    loop.settle();
+    EXPECT_EQ(idsOf(queued()), "2,3");
+
+    // While these two are under way, the first of them is pushed out of the full queue.
+    deliver();
+    raise(4, 13);
+    EXPECT_EQ(idsOf(queued()), "3,4,5,6,7,8,9,10,11,12,13");
+    server.respond("exceptions", true);
+    loop.settle();
+    EXPECT_EQ(idsOf(sent()), "2,3");
+    EXPECT_EQ(idsOf(queued()), "4,5,6,7,8,9,10,11,12,13");
+}
+
+TEST_F(ExceptionManagerTest, ADeliveryThatIsDroppedOrFailsIsMadeAgain) {
+    raise(1, 1);
+    host.deactivate();
+    loop.settle();
+    EXPECT_FALSE(server.latestPeer().isOpen);
+
+    host.activate();
+    deliver();
+    server.latestPeer().close();
+    loop.settle();
+    deliver();
+    EXPECT_EQ(server.peerCount(), 3);
+    EXPECT_EQ(idsOf(sent()), "1");
+}
+
+TEST_F(ExceptionManagerTest, ADamagedQueueIsDeleted) {
+    for (const char* damaged : {"\x09\x05\x01\x0A", "\x06\x03x", "\x09\x03\x01\x03"}) {
+        storage.write("exceptions.amf", damaged);
+        restart();
+        deliver();
+        EXPECT_FALSE(storage.exists("exceptions.amf"));
+    }
+    EXPECT_EQ(log.count("Exception while loading exception queue.  Deleting file. Corruption?"), 3);
+    EXPECT_EQ(server.peerCount(), 0);
+}
+
+} // namespace
+} // namespace qrn::card_games::client_core
