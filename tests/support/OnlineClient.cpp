@@ -1,30 +1,27 @@
 #include "support/OnlineClient.h"
 
-#include "card_games/client_core/Bootstrap.h"
-#include "card_games/client_core/GameInitializer.h"
-#include "card_games/client_core/managers/AssetManager.h"
 #include "card_games/client_core/managers/AvatarManager.h"
-#include "card_games/client_core/managers/ConfigManager.h"
-#include "card_games/client_core/managers/DeviceManager.h"
-#include "card_games/client_core/managers/ExceptionManager.h"
 #include "card_games/client_core/managers/SettingsManager.h"
-#include "wirrel/Wirrel.h"
 
 namespace support {
 
 using namespace qrn::card_games::client_core;
 
 OnlineClient::OnlineClient() {
-    wirrel::Wirrel::encoder = GameInitializer::msgPackEncoder;
-    wirrel::Wirrel::decoder = GameInitializer::msgPackDecoder;
     server.answer(
         "identification",
         platform::Value::Map{{"player_id", "Ann"}, {"token", TOKEN}, {"avatar_key", "female_avatar_1"}});
-    restart();
+    startWith(server.port());
 }
 
-OnlineClient::~OnlineClient() {
-    Bootstrap::shutDown();
+void OnlineClient::restart() {
+    app.stop();
+    startWith(server.port());
+}
+
+void OnlineClient::restartWithServerDown() {
+    app.stop();
+    startWith(LoopbackServer::CLOSED_PORT);
 }
 
 std::string OnlineClient::storedIdentity() {
@@ -32,16 +29,10 @@ std::string OnlineClient::storedIdentity() {
            SettingsManager::fetch(setting::AVATAR);
 }
 
-void OnlineClient::restartWith(int serverPort) {
-    Bootstrap::shutDown();
-    Bootstrap::initialize(nullptr, host);
-    ConfigManager::initialize(
-        Configuration{.env = "dev", .servers = {{"dev", {"127.0.0.1", serverPort}}}, .version = "1.0.0"});
-    DeviceManager::initialize();
-    SettingsManager::initialize();
-    ExceptionManager::initialize();
-    AssetManager::initialize();
-    AvatarManager::initialize().setAvatarNames({"default", "female_avatar_1", "male_avatar_2"});
+void OnlineClient::startWith(int serverPort) {
+    app.useServer(serverPort);
+    app.startManagers();
+    AvatarManager::instance().setAvatarNames({"default", "female_avatar_1", "male_avatar_2"});
 }
 
 } // namespace support

@@ -1,6 +1,7 @@
 #include "card_games/client_core/UncaughtErrors.h"
 
 #include "card_games/client_core/helpers/Timers.h"
+#include "card_games/client_core/managers/ExceptionManager.h"
 #include "platform/controls/Alert.h"
 #include "platform/host/Host.h"
 #include "platform/runtime/Error.h"
@@ -25,7 +26,16 @@ std::string describe(const UncaughtError& error) {
     return text;
 }
 
-void logAndShow(const UncaughtError& error) {
+void queueReport(const UncaughtError& error) {
+    if (!ExceptionManager::isInitialized())
+        return;
+    if (error.kind == UncaughtError::Kind::Object)
+        ExceptionManager::instance().log(error);
+    else if (error.kind == UncaughtError::Kind::Event)
+        ExceptionManager::instance().logEvent(error);
+}
+
+void show(const UncaughtError& error) {
     // The alert is gone in two seconds; the trace stays on the terminal.
     platform::traceLine(describe(error));
     platform::Alert::show("Ooops...", describe(error));
@@ -38,10 +48,12 @@ void exitSoon() {
 } // namespace
 
 void handleUncaughtError(const UncaughtError& error) {
-    try {
-        logAndShow(error);
-    } catch (const std::exception& failure) {
-        trace("Error while trying to display error.{}", failure.what());
+    for (const auto step : {queueReport, show}) {
+        try {
+            step(error);
+        } catch (const std::exception& failure) {
+            trace("Error while trying to display error.{}", failure.what());
+        }
     }
     try {
         exitSoon();

@@ -10,17 +10,18 @@ namespace qrn::card_games::client_core {
 namespace {
 
 using platform::Value;
+using Kind = platform::UncaughtError::Kind;
 
 struct ExceptionManagerTest : testing::Test, support::OnlineClient {
     void raise(int firstId, int lastId) {
         for (int id = firstId; id <= lastId; ++id)
             ExceptionManager::instance().log({.id = id});
-        loop.settle();
+        app.settle();
     }
 
     void deliver() {
         ExceptionManager::instance().deliver();
-        loop.settle();
+        app.settle();
     }
 
     static std::string idsOf(const Value& reports) {
@@ -31,17 +32,18 @@ struct ExceptionManagerTest : testing::Test, support::OnlineClient {
     }
 
     const Value& sent() const { return server.call("exceptions").body["exceptions"]; }
-    Value queued() const { return platform::amf3::decode(storage.read("exceptions.amf")); }
+    Value queued() { return platform::amf3::decode(app.storage().read("exceptions.amf")); }
 };
 
 TEST_F(ExceptionManagerTest, AReportMadeWhileTheServerIsDownIsDeliveredByTheNextRunOnce) {
+    app.allowUncaughtErrors();
     restartWithServerDown();
     SettingsManager::update(setting::NAME, "Ann");
-    loop.advance(250);
-    ExceptionManager::instance().log({.id = 7, .message = "Broken", .stackTrace = "at play()"});
-    ExceptionManager::instance().logEvent(
-        {.id = 8, .message = std::string(2 << 20, 'x'), .stackTrace = "none"});
-    loop.advance(2000);
+    app.advance(250);
+    app.loop().reportUncaught({Kind::Object, 7, "Broken", "at play()"});
+    app.loop().reportUncaught({Kind::Event, 8, std::string(100'000, '\n'), "none"});
+    app.loop().reportUncaught({Kind::Other});
+    app.advance(2000);
 
     server.answer("exceptions", true);
     for (int run = 0; run < 2; ++run) {
@@ -55,17 +57,18 @@ TEST_F(ExceptionManagerTest, AReportMadeWhileTheServerIsDownIsDeliveredByTheNext
                                                       {"errorId", 7},
                                                       {"message", "Broken"},
                                                       {"stackTrace", "at play()"},
-                                                      {"capabilities", host.capabilities().summary()},
-                                                      {"version", "1.0.0"}}));
+                                                      {"capabilities", app.host().capabilities().summary()},
+                                                      {"version", app.config().version}}));
     EXPECT_EQ(sent().asList().at(1)["stackTrace"], Value(""));
-    EXPECT_LT(sent().toText().size(), 100'000) << "the server would refuse the whole queue";
+    EXPECT_LT(sent().toText().size(), 20'000) << "the server would refuse a queue of such messages";
+    EXPECT_EQ(sent().asList().size(), 2);
 }
 
 TEST_F(ExceptionManagerTest, OnlyTheDeliveredReportsLeaveTheQueue) {
     raise(1, 3);
     EXPECT_EQ(server.peerCount(), 1);
     server.respond("exceptions", true);
-    loop.settle();
+    app.settle();
     EXPECT_EQ(idsOf(queued()), "2,3");
 
     // While these two are under way, the first of them is pushed out of the full queue.
@@ -73,21 +76,21 @@ TEST_F(ExceptionManagerTest, OnlyTheDeliveredReportsLeaveTheQueue) {
     raise(4, 13);
     EXPECT_EQ(idsOf(queued()), "3,4,5,6,7,8,9,10,11,12,13");
     server.respond("exceptions", true);
-    loop.settle();
+    app.settle();
     EXPECT_EQ(idsOf(sent()), "2,3");
     EXPECT_EQ(idsOf(queued()), "4,5,6,7,8,9,10,11,12,13");
 }
 
 TEST_F(ExceptionManagerTest, ADeliveryThatIsDroppedOrFailsIsMadeAgain) {
     raise(1, 1);
-    host.deactivate();
-    loop.settle();
+    app.host().deactivate();
+    app.settle();
     EXPECT_FALSE(server.latestPeer().isOpen);
 
-    host.activate();
+    app.host().activate();
     deliver();
     server.latestPeer().close();
-    loop.settle();
+    app.settle();
     deliver();
     EXPECT_EQ(server.peerCount(), 3);
     EXPECT_EQ(idsOf(sent()), "1");
@@ -95,12 +98,13 @@ TEST_F(ExceptionManagerTest, ADeliveryThatIsDroppedOrFailsIsMadeAgain) {
 
 TEST_F(ExceptionManagerTest, ADamagedQueueIsDeleted) {
     for (const char* damaged : {"\x09\x05\x01\x0A", "\x06\x03x", "\x09\x03\x01\x03"}) {
-        storage.write("exceptions.amf", damaged);
+        app.storage().write("exceptions.amf", damaged);
         restart();
         deliver();
-        EXPECT_FALSE(storage.exists("exceptions.amf"));
+        EXPECT_FALSE(app.storage().exists("exceptions.amf"));
     }
-    EXPECT_EQ(log.count("Exception while loading exception queue.  Deleting file. Corruption?"), 3);
+    EXPECT_EQ(app.traceLog().count("Exception while loading exception queue.  Deleting file. Corruption?"),
+              3);
     EXPECT_EQ(server.peerCount(), 0);
 }
 

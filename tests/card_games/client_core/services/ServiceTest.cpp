@@ -32,7 +32,7 @@ struct ServiceTest : testing::Test, support::OnlineClient {
             arguments...,
             typename Kind::Options{.onSuccess = [this](auto&) { outcomes.push_back("success"); },
                                    .onFailure = [this](auto&) { outcomes.push_back("failure"); }});
-        loop.settle();
+        app.settle();
         return service;
     }
 
@@ -156,7 +156,7 @@ TEST_F(ServiceTest, FailsOnceWhateverTheServerDoesInPlaceOfAnswering) {
         for (const auto& misdeed : misdeeds) {
             start<ScoresService>();
             misdeed(server.latestPeer());
-            loop.advance(11'000);
+            app.advance(11'000);
             EXPECT_EQ(outcomes, Texts{"failure"}) << stage;
             EXPECT_FALSE(server.latestPeer().isOpen);
         }
@@ -171,11 +171,11 @@ TEST_F(ServiceTest, FailsOnceWhateverTheServerDoesInPlaceOfAnswering) {
 TEST_F(ServiceTest, ANameChangeGivesUpSoonerThanTheOthers) {
     start<ChangeService>("Bo", "default");
     start<ScoresService>();
-    loop.advance(6000);
+    app.advance(6000);
     EXPECT_EQ(outcomes.size(), 1);
-    loop.advance(4000);
+    app.advance(4000);
     EXPECT_EQ(outcomes.size(), 1);
-    loop.advance(1000);
+    app.advance(1000);
     EXPECT_EQ(outcomes.size(), 2);
 }
 
@@ -184,10 +184,10 @@ TEST_F(ServiceTest, ADisposedServiceClosesItsConnectionAndSaysNothing) {
     // The callback leaves its screen, which disposes its own service and the waiting one.
     server.answer("check", true);
     tracker.run<CheckService>(CheckService::Options{.onSuccess = [this](auto&) { tracker.dispose(); }});
-    loop.settle();
+    app.settle();
     EXPECT_FALSE(server.latestPeer().isOpen);
 
-    loop.advance(30'000);
+    app.advance(30'000);
     EXPECT_EQ(outcomes, Texts());
 }
 

@@ -25,7 +25,7 @@ struct GameSocketTest : testing::Test, support::OnlineClient {
         listeners += socket->addEventListener(GameSocketEvent::IDENTIFICATION_FAILURE,
                                               [this] { events.push_back("failure"); });
         socket->connect();
-        loop.settle();
+        app.settle();
     }
 
     std::shared_ptr<GameSocket> socket;
@@ -47,8 +47,8 @@ TEST_F(GameSocketTest, ANewPlayerKeepsTheIdentityThatHeIsGiven) {
     EXPECT_EQ(server.call("identification").body["player_id"].toText(), "Ann");
     EXPECT_EQ(server.call("identification").body["token"].toText(), TOKEN);
 
-    EXPECT_FALSE(log.contains(TOKEN));
-    EXPECT_EQ(storage.read("settings.store").find(TOKEN), std::string::npos);
+    EXPECT_FALSE(app.traceLog().contains(TOKEN));
+    EXPECT_EQ(app.storage().read("settings.store").find(TOKEN), std::string::npos);
 }
 
 TEST_F(GameSocketTest, TheIdentityIsStoredEvenWhenAListenerDisposesTheSocket) {
@@ -58,7 +58,7 @@ TEST_F(GameSocketTest, TheIdentityIsStoredEvenWhenAListenerDisposesTheSocket) {
                                           [this] { std::exchange(socket, nullptr)->dispose(); });
     server.respond("identification",
                    json::decode(R"({"player_id": "Bo", "token": "t", "avatar_key": "../x"})"));
-    loop.settle();
+    app.settle();
     EXPECT_EQ(storedIdentity(), "Bo t default");
 }
 
@@ -77,15 +77,15 @@ TEST_F(GameSocketTest, AnAnswerWithoutNameOrTokenStoresNothing) {
 TEST_F(GameSocketTest, SilenceFailsTheIdentificationButLeavesTheConnection) {
     server.stopAnswering("identification");
     connect();
-    loop.advance(10'000);
+    app.advance(10'000);
     EXPECT_EQ(events, Events());
-    loop.advance(1000);
+    app.advance(1000);
     EXPECT_EQ(events, Events{"failure"});
     EXPECT_TRUE(socket->isConnected());
 }
 
 TEST_F(GameSocketTest, ALockedTokenIsNotReplacedUnasked) {
-    storage.write("protected/keyring.vault", "sealed by a keyring that is away");
+    app.storage().write("protected/keyring.vault", "sealed by a keyring that is away");
     restart();
     connect();
     EXPECT_EQ(events, Events{"failure"});
@@ -98,7 +98,7 @@ TEST_F(GameSocketTest, ALockedTokenIsNotReplacedUnasked) {
 
 TEST_F(GameSocketTest, FollowsTheServersClockFromItsPings) {
     connect({});
-    loop.advance(700);
+    app.advance(700);
     EXPECT_TRUE(server.received().empty());
     EXPECT_EQ(socket->estimatedTime(), 0);
 
@@ -106,7 +106,7 @@ TEST_F(GameSocketTest, FollowsTheServersClockFromItsPings) {
         {1000.25, 1002.75}, {0, 0}, {"noon", 0}, {std::nan(""), 0}};
     for (const auto& [time, estimate] : cases) {
         server.sendPing(time);
-        loop.advance(2500);
+        app.advance(2500);
         EXPECT_EQ(socket->estimatedTime(), estimate);
     }
 }

@@ -49,13 +49,13 @@ struct HeartsRemoteTest : testing::Test, support::OnlineClient {
     void join() {
         makeEngine();
         engine->startGame();
-        loop.settle();
+        app.settle();
     }
 
     void disposeEngine() { std::exchange(engine, nullptr)->dispose(); }
 
     Texts settled() {
-        loop.settle();
+        app.settle();
         return std::exchange(events, {});
     }
 
@@ -70,7 +70,7 @@ TEST_F(HeartsRemoteTest, JoinsAndSendsThePlayersDecisions) {
     engine->choose("ad");
     engine->chooseMoon(MoonRule::New);
     engine->expression("happy");
-    loop.advance(60'000);
+    app.advance(60'000);
 
     Texts calls;
     for (const wirrel::Envelope& call : server.received())
@@ -131,7 +131,7 @@ TEST_F(HeartsRemoteTest, ALostConnectionIsOneErrorAndOneMoreForEachCall) {
 
     join();
     engine->getAvatars({"Ann"});
-    loop.settle();
+    app.settle();
     server.latestPeer().close();
     EXPECT_EQ(settled(), (Texts{"error", "error"}));
     engine->choose("2c");
@@ -142,7 +142,7 @@ TEST_F(HeartsRemoteTest, ASilentOrAbsentServerIsOneError) {
     for (const char* command : {"join", "identification"}) {
         server.stopAnswering(command);
         join();
-        loop.advance(11'000);
+        app.advance(11'000);
         EXPECT_EQ(settled(), Texts{"error"}) << command;
     }
     restartWithServerDown();
