@@ -54,7 +54,8 @@ public:
         if (!_pictures.emplace(name, picture).second) {
             throw platform::Error("the name is used twice");
         }
-        platform::png::save(picture, fmt::format("{}/{}.png", _directory, name));
+        platform::png::save(picture, fmt::format("{}/{}.png", _directory, name),
+                            platform::png::Compression::SMALL);
     }
 
 private:
