@@ -22,6 +22,7 @@ pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Spng REQUIRED IMPORTED_TARGET spng)
 pkg_check_modules(Ssl REQUIRED IMPORTED_TARGET libssl libcrypto)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 set(TARNVALE_FONT_DIR "${PROJECT_SOURCE_DIR}/build/fonts" CACHE PATH "Where the Neuton fonts are kept")
 execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/fetch-fonts" "${TARNVALE_FONT_DIR}" COMMAND_ERROR_IS_FATAL ANY)

@@ -1,5 +1,6 @@
 #include "platform/display/Texture.h"
 
+#include "platform/display/render/Gpu.h"
 #include "platform/display/render/GpuTexture.h"
 #include "platform/graphics/Picture.h"
 #include "platform/runtime/Error.h"
@@ -13,13 +14,21 @@ std::shared_ptr<Texture> Texture::fromPicture(Picture picture, double scale) {
 }
 
 std::shared_ptr<Texture> Texture::fromPicture(const Picture& picture, PictureSource restore, double scale) {
-    return std::make_shared<Texture>(std::make_shared<GpuTexture>(picture, std::move(restore)),
-                                     picture.bounds(), scale);
+    auto storage = std::make_shared<GpuTexture>(picture.width(), picture.height(), std::move(restore));
+    if (Gpu::current() != nullptr) {
+        storage->upload(picture);
+    }
+    return std::make_shared<Texture>(std::move(storage), picture.bounds(), scale);
 }
 
 std::shared_ptr<Texture> Texture::fromSource(PictureSource source, double scale) {
     const Picture picture = source();
     return fromPicture(picture, std::move(source), scale);
+}
+
+std::shared_ptr<Texture> Texture::onDemand(double width, double height, PictureSource source) {
+    const auto storage = std::make_shared<GpuTexture>(static_cast<int>(width), static_cast<int>(height), std::move(source));
+    return std::make_shared<Texture>(storage, storage->bounds(), 1);
 }
 
 Texture::Texture(std::shared_ptr<GpuTexture> storage, const Rectangle& region, double scale)

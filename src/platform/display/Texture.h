@@ -10,7 +10,7 @@ namespace platform {
 class GpuTexture;
 class Picture;
 
-// Makes a texture's picture again after the GPU context was lost.
+// Makes a texture's picture whenever the GPU lacks it, as after a lost context.
 using PictureSource = std::function<Picture()>;
 
 // A picture on the GPU, or a region of one. Whoever shows it shares it, and the GPU memory goes with the
@@ -25,6 +25,8 @@ public:
                                                 double scale = 1);
     // The same, with the source called at once for the first picture; what it throws is passed on.
     static std::shared_ptr<Texture> fromSource(PictureSource source, double scale = 1);
+    // Takes neither time nor memory until it is first drawn. The size is that of the picture, in pixels.
+    static std::shared_ptr<Texture> onDemand(double width, double height, PictureSource source);
 
     Texture(std::shared_ptr<GpuTexture> storage, const Rectangle& region, double scale);
 

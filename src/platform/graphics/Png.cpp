@@ -3,6 +3,7 @@
 #include "platform/runtime/Error.h"
 
 #include <spng.h>
+#include <zlib.h>
 
 #include <bit>
 #include <fstream>
@@ -18,6 +19,8 @@ static_assert(std::endian::native == std::endian::little, "A pixel is read from 
 // Deflate cannot pack more than about a thousand bytes into one, and a byte holds at most eight pixels.
 constexpr std::size_t MAX_PIXELS_PER_BYTE = 1032 * 8;
 constexpr std::size_t MAX_CHUNK_BYTES = 1 << 20;
+constexpr std::size_t SIGNATURE_BYTES = 8;
+constexpr std::size_t CHUNK_TYPE_BYTES = 4;
 
 using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
@@ -60,19 +63,51 @@ void beginEncoding(spng_ctx* context, const Picture& picture, Compression compre
         spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
 }
 
-} // namespace
-
-Picture decode(std::string_view bytes) {
-    const Context context(spng_ctx_new(0), spng_ctx_free);
-    check(spng_set_image_limits(context.get(), Picture::MAX_SIDE, Picture::MAX_SIDE));
-    check(spng_set_chunk_limits(context.get(), MAX_CHUNK_BYTES, MAX_CHUNK_BYTES));
-    check(spng_set_png_buffer(context.get(), bytes.data(), bytes.size()));
+spng_ihdr beginDecoding(spng_ctx* context, std::string_view bytes) {
+    check(spng_set_image_limits(context, Picture::MAX_SIDE, Picture::MAX_SIDE));
+    check(spng_set_chunk_limits(context, MAX_CHUNK_BYTES, MAX_CHUNK_BYTES));
+    check(spng_set_png_buffer(context, bytes.data(), bytes.size()));
     spng_ihdr header{};
-    check(spng_get_ihdr(context.get(), &header));
+    check(spng_get_ihdr(context, &header));
     if (std::size_t{header.width} * header.height > bytes.size() * MAX_PIXELS_PER_BYTE) {
         throw Error("PNG error: the file is too short for its size.");
     }
+    return header;
+}
 
+std::string_view take(std::string_view& bytes, std::size_t count) {
+    check(count <= bytes.size() ? SPNG_OK : SPNG_IO_EOF);
+    const std::string_view taken = bytes.substr(0, count);
+    bytes.remove_prefix(count);
+    return taken;
+}
+
+std::size_t takeNumber(std::string_view& bytes) {
+    std::size_t number = 0;
+    for (const char byte : take(bytes, 4)) {
+        number = number << 8 | static_cast<unsigned char>(byte);
+    }
+    return number;
+}
+
+} // namespace
+
+Rectangle verify(std::string_view bytes) {
+    const Context context(spng_ctx_new(0), spng_ctx_free);
+    const spng_ihdr header = beginDecoding(context.get(), bytes);
+    take(bytes, SIGNATURE_BYTES);
+    for (std::string_view chunk; chunk != "IEND";) {
+        const std::size_t length = takeNumber(bytes);
+        chunk = take(bytes, CHUNK_TYPE_BYTES + length);
+        const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+        check(takeNumber(bytes) == checksum ? SPNG_OK : SPNG_ECHUNK_CRC);
+    }
+    return {0, 0, static_cast<double>(header.width), static_cast<double>(header.height)};
+}
+
+Picture decode(std::string_view bytes) {
+    const Context context(spng_ctx_new(0), spng_ctx_free);
+    const spng_ihdr header = beginDecoding(context.get(), bytes);
     Picture picture(static_cast<int>(header.width), static_cast<int>(header.height));
     const auto pixels = picture.pixels();
     check(spng_decode_image(context.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8,

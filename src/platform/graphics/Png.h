@@ -14,6 +14,9 @@ enum class Compression {
     SMALL, // for what is written once and installed
 };
 
+// The bounds of the picture, once every checksum of the file is found right. Far cheaper than decoding.
+Rectangle verify(std::string_view bytes);
+
 Picture decode(std::string_view bytes);
 std::string encode(const Picture& picture, Compression compression = Compression::FAST);
 

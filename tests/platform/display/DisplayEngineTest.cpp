@@ -97,6 +97,22 @@ TEST_F(DisplayEngineTest, TexturesGoWithTheirLastUserOrTheirDisposal) {
     EXPECT_TRUE(shows(1, 1, BLACK));
 }
 
+TEST_F(DisplayEngineTest, ATextureOnDemandIsLoadedOnceWhenItIsFirstSeen) {
+    int loads = 0;
+    const auto image = root().add<Image>(Texture::onDemand(64, 64, [&loads] { return ++loads, quarters(64); }));
+    image->setX(WIDTH);
+    engine->render();
+    EXPECT_EQ(loads, 0);
+    image->setX(0);
+    image->setScale(0.25);
+    EXPECT_TRUE(shows(12, 3, GREEN));
+    EXPECT_TRUE(shows(3, 12, BLUE));
+    EXPECT_EQ(loads, 1);
+
+    image->setTexture(Texture::onDemand(64, 64, [] { return quarters(8); }));
+    EXPECT_ANY_THROW(engine->render());
+}
+
 TEST_F(DisplayEngineTest, ATextureOutlivesItsEngine) {
     const auto texture = plain(4, 4, RED);
     const auto old = root().add<Image>(texture);

@@ -186,8 +186,11 @@ void AssetManager::loadFile(const std::string& file) {
         _sounds[stemOf(file)] = loading(file, [&] { return platform::Sound::load(path); });
         return;
     }
-    const auto sheet =
-        loading(file, [&] { return Texture::fromSource([path] { return platform::png::load(path); }); });
+    // A damaged sheet is found now, but only those that a screen shows are ever decoded.
+    const auto bounds = loading(file, [&] { return platform::png::verify(installed.read(file)); });
+    const auto sheet = Texture::onDemand(bounds.width, bounds.height, [file, path] {
+        return loading(file, [&] { return platform::png::load(path); });
+    });
     const std::string description = withExtension(file, DESCRIPTION);
     loading(description,
             [&] { addAtlas(stemOf(file), sheet, platform::XmlElement::parse(installed.read(description))); });

@@ -12,13 +12,10 @@
 
 namespace platform {
 
-GpuTexture::GpuTexture(const Picture& picture, PictureSource source)
-    : _width(picture.width()), _height(picture.height()), _source(std::move(source)) {
-    if (picture.isEmpty()) {
+GpuTexture::GpuTexture(int width, int height, PictureSource source)
+    : _width(width), _height(height), _source(std::move(source)) {
+    if (bounds().isEmpty()) {
         throw Error("A texture cannot be made of an empty picture.");
-    }
-    if (Gpu::current() != nullptr) {
-        upload(picture);
     }
 }
 
@@ -36,15 +33,25 @@ std::size_t GpuTexture::bytes() const {
     return _hasMipmaps ? base + base / 3 : base;
 }
 
-bool GpuTexture::makeResident() {
-    if (!isResident() && _source) {
+bool GpuTexture::makeResident(bool withMipmaps) {
+    if (isDisposed()) {
+        return false;
+    }
+    const bool addsMipmaps = withMipmaps && !_hasMipmaps && canHaveMipmaps();
+    if (!isResident()) {
         const Picture picture = _source();
         if (picture.bounds() != bounds()) {
-            throw Error("A texture's picture came back in another size.");
+            throw Error("A texture's picture came in another size than expected.");
         }
+        _hasMipmaps = addsMipmaps;
         upload(picture);
     }
-    return isResident();
+    if (addsMipmaps) {
+        _hasMipmaps = true;
+        bind(0, Sampling::SMOOTH);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return true;
 }
 
 void GpuTexture::upload(const Picture& picture) {
@@ -65,24 +72,17 @@ void GpuTexture::allocate(unsigned format, const void* pixels) {
     }
     glGenTextures(1, &_name);
     gpu._textures.insert(this);
-    bind(0, Sampling::LINEAR);
+    // From the filter a driver guesses whether to leave room for mipmaps, which spares it a copy later.
+    bind(0, Sampling::SMOOTH);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), _width, _height, 0, format, GL_UNSIGNED_BYTE,
                  pixels);
 }
 
-void GpuTexture::ensureMipmaps() {
-    if (_hasMipmaps) {
-        return;
-    }
-    const bool isPowerOfTwo = std::has_single_bit(static_cast<unsigned>(_width)) &&
-                              std::has_single_bit(static_cast<unsigned>(_height));
-    if (isPowerOfTwo || Gpu::current()->capabilities().mipmapsAnySize) {
-        bind(0, Sampling::LINEAR);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        _hasMipmaps = true;
-    }
+bool GpuTexture::canHaveMipmaps() const {
+    return Gpu::current()->capabilities().mipmapsAnySize ||
+ (std::has_single_bit(static_cast<unsigned>(_width)) && std::has_single_bit(static_cast<unsigned>(_height)));
 }
 
 void GpuTexture::bind(int unit, Sampling sampling) {

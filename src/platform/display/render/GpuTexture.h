@@ -17,8 +17,8 @@ enum class Sampling {
 // content goes with its context.
 class GpuTexture {
 public:
-    // Throws an Error when the picture is empty or too large for the GPU.
-    GpuTexture(const Picture& picture, PictureSource source);
+    // Not resident yet. Throws an Error when the size is empty.
+    GpuTexture(int width, int height, PictureSource source);
     // A render target, with undefined content.
     GpuTexture(int width, int height);
     GpuTexture(const GpuTexture&) = delete;
@@ -31,10 +31,11 @@ public:
     std::size_t bytes() const;
 
     bool isResident() const { return _name != 0; }
-    // False when there is nothing to draw.
-    bool makeResident();
-    // Mipmaps take a third more memory, so a texture gets them only once it is drawn much reduced.
-    void ensureMipmaps();
+    // False when there is nothing to draw. Mipmaps take a third more memory, so a texture gets them only
+    // once they are asked for.
+    bool makeResident(bool withMipmaps = false);
+    // Makes it resident with a picture that is at hand. Throws an Error when that is too large for the GPU.
+    void upload(const Picture& picture);
     void bind(int unit, Sampling sampling);
 
     void dispose();
@@ -43,7 +44,7 @@ public:
 private:
     friend class Gpu;
 
-    void upload(const Picture& picture);
+    bool canHaveMipmaps() const;
     void allocate(unsigned format, const void* pixels);
     void evict();
     void forget();

@@ -15,7 +15,7 @@ using Corners = QuadBatch::Corners;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr Rectangle WHOLE_TEXTURE{0, 0, 1, 1};
 // Below this many pixels to a texel, linear filtering alone starts to skip texels.
-constexpr double MIPMAP_BELOW = 0.67;
+constexpr double MIPMAP_BELOW = 0.6;
 constexpr double TOLERANCE = 1e-4;
 
 bool isUpright(const Matrix& m) {
@@ -108,13 +108,13 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& area, std::ui
 void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, const Rectangle& area,
                               std::uint32_t color, Edges edges) {
     GpuTexture& storage = texture.storage();
-    if (part.isEmpty() || !reaches(area) || !storage.makeResident()) {
+    if (part.isEmpty() || !reaches(area)) {
         return;
     }
     const Point unit = pixelsPerUnit();
     const Point zoom{unit.x * area.width / part.width, unit.y * area.height / part.height};
-    if (std::min(zoom.x, zoom.y) < MIPMAP_BELOW) {
-        storage.ensureMipmaps();
+    if (!storage.makeResident(std::min(zoom.x, zoom.y) < MIPMAP_BELOW)) {
+        return;
     }
 
     // A picture at its own size is shown texel for pixel, wherever it stands.
