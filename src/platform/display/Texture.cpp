@@ -27,7 +27,8 @@ std::shared_ptr<Texture> Texture::fromSource(PictureSource source, double scale)
 }
 
 std::shared_ptr<Texture> Texture::onDemand(double width, double height, PictureSource source) {
-    const auto storage = std::make_shared<GpuTexture>(static_cast<int>(width), static_cast<int>(height), std::move(source));
+    const auto storage =
+        std::make_shared<GpuTexture>(static_cast<int>(width), static_cast<int>(height), std::move(source));
     return std::make_shared<Texture>(storage, storage->bounds(), 1);
 }
 

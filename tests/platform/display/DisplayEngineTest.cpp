@@ -99,7 +99,8 @@ TEST_F(DisplayEngineTest, TexturesGoWithTheirLastUserOrTheirDisposal) {
 
 TEST_F(DisplayEngineTest, ATextureOnDemandIsLoadedOnceWhenItIsFirstSeen) {
     int loads = 0;
-    const auto image = root().add<Image>(Texture::onDemand(64, 64, [&loads] { return ++loads, quarters(64); }));
+    const auto image =
+        root().add<Image>(Texture::onDemand(64, 64, [&loads] { return ++loads, quarters(64); }));
     image->setX(WIDTH);
     engine->render();
     EXPECT_EQ(loads, 0);

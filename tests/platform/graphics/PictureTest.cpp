@@ -54,12 +54,17 @@ TEST(Png, RefusesDamagedFiles) {
     EXPECT_THROW(png::decode(""), Error);
     EXPECT_THROW(png::decode(good.substr(0, good.size() / 2)), Error);
     EXPECT_THROW(png::load("no/such/file.png"), Error);
+    EXPECT_EQ(png::verify(good), (Rectangle{0, 0, 24, 24}));
+    for (std::size_t length = 0; length < good.size(); length += 7) {
+        EXPECT_THROW(png::verify(good.substr(0, length)), Error) << length;
+    }
 
     std::mt19937 random(1);
     for (int round = 0; round < 300; ++round) {
         std::string bytes = good;
         bytes[random() % (bytes.size() / 2)] ^= static_cast<char>(1 + random() % 255);
         EXPECT_THROW(png::decode(bytes), Error) << "round " << round;
+        EXPECT_THROW(png::verify(bytes), Error) << "round " << round;
     }
 }
 

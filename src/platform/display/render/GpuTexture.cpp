@@ -82,7 +82,8 @@ void GpuTexture::allocate(unsigned format, const void* pixels) {
 
 bool GpuTexture::canHaveMipmaps() const {
     return Gpu::current()->capabilities().mipmapsAnySize ||
- (std::has_single_bit(static_cast<unsigned>(_width)) && std::has_single_bit(static_cast<unsigned>(_height)));
+           (std::has_single_bit(static_cast<unsigned>(_width)) &&
+            std::has_single_bit(static_cast<unsigned>(_height)));
 }
 
 void GpuTexture::bind(int unit, Sampling sampling) {
