@@ -1,10 +1,12 @@
 #include "card_games/hearts_core/HeartsInitializer.h"
 
 #include "card_games/client_core/managers/AssetManager.h"
+#include "card_games/client_core/managers/AvatarManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/client_core/managers/SoundNames.h"
 #include "card_games/client_core/scenes/Loading.h"
 #include "card_games/hearts_core/EmbeddedAssets.h"
+#include "card_games/hearts_core/scenes/MainMenu.h"
 #include "platform/codecs/Json.h"
 #include "platform/codecs/XmlElement.h"
 #include "platform/controls/Theme.h"
@@ -30,6 +32,7 @@ void registerAvatarNames() {
     std::vector<std::string> names;
     for (const platform::Value& name : list.asList())
         names.push_back(name.asText());
+    AvatarManager::instance().setAvatarNames(std::move(names));
 }
 
 void registerBitmapFont() {
@@ -52,7 +55,9 @@ void HeartsInitializer::initAssets(OrderedRunner& runner) {
     initLuas(runner, EmbeddedAssets::rulesScripts());
 }
 
-void HeartsInitializer::transition() {}
+void HeartsInitializer::transition() {
+    SceneManager::instance().transitionToClass<MainMenu>();
+}
 
 void HeartsInitializer::showLoadingScene(const std::shared_ptr<Task>& task) const {
     trace("[loading] Loading scene");

@@ -41,6 +41,7 @@ public:
     static double fullScreenWidth();
     static double fullScreenHeight();
     static double scaleFactor();
+    static double scaled(double designPixels) { return designPixels * scaleFactor(); }
     static int scaledFontSize(int fontSize);
 
     // This client collects no identifiers of the device.

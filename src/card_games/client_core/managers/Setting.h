@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 namespace qrn::card_games::client_core {
@@ -9,6 +10,10 @@ template <class T>
 struct Setting {
     std::string_view name;
     T defaultValue{};
+
+    // A stored number outside its range reads as the nearer end.
+    T minimum = std::numeric_limits<T>::lowest();
+    T maximum = std::numeric_limits<T>::max();
 
     operator std::string_view() const { return name; }
 };
@@ -20,13 +25,13 @@ inline constexpr Setting<std::string_view> NAME{"name"};
 inline constexpr Setting<std::string_view> TOKEN{"token"};
 inline constexpr Setting<std::string_view> AVATAR{"avatar", "default"};
 inline constexpr Setting<std::string_view> DECK_KEY{"deckKey", "deckV1Standard/"};
-inline constexpr Setting<double> SFX_VOLUME{"sfxVolume", 1};
+inline constexpr Setting<double> SFX_VOLUME{"sfxVolume", 1, 0, 1};
 inline constexpr Setting<bool> MUTED{"muted"};
 inline constexpr Setting<int> LAST_NEWS_ARTICLE_ID{"lastNewsArticleId"};
 inline constexpr Setting<bool> ALLOW_JACK_OF_DIAMONDS{"allowJackOfDiamonds"};
 inline constexpr Setting<bool> QUEEN_BREAKS_HEARTS{"queenBreaksHearts"};
-inline constexpr Setting<int> POINTS_TO_END{"pointsToEnd", 100};
-inline constexpr Setting<int> DIFFICULTY{"difficulty", 3};
+inline constexpr Setting<int> POINTS_TO_END{"pointsToEnd", 100, 1, 200};
+inline constexpr Setting<int> DIFFICULTY{"difficulty", 3, 1, 9};
 inline constexpr Setting<bool> GOOGLE_SIGN_IN{"googleSignIn"};
 inline constexpr Setting<bool> GAME_CENTER_SIGN_IN{"gameCenterSignIn"};
 inline constexpr Setting<std::string_view> GAME_CENTER_ID{"gameCenterId"};

@@ -6,6 +6,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
 
+#include <algorithm>
+
 namespace qrn::card_games::client_core {
 
 using platform::Value;
@@ -35,11 +37,11 @@ bool SettingsManager::fetch(const Setting<bool>& setting) {
 }
 
 int SettingsManager::fetch(const Setting<int>& setting) {
-    return fetch(setting.name).intOr(setting.defaultValue);
+    return std::clamp(fetch(setting.name).intOr(setting.defaultValue), setting.minimum, setting.maximum);
 }
 
 double SettingsManager::fetch(const Setting<double>& setting) {
-    return fetch(setting.name).numberOr(setting.defaultValue);
+    return std::clamp(fetch(setting.name).numberOr(setting.defaultValue), setting.minimum, setting.maximum);
 }
 
 void SettingsManager::update(std::string_view name, const Value& value) {

@@ -6,8 +6,6 @@
 #include "platform/audio/SoundChannel.h"
 #include "platform/runtime/Trace.h"
 
-#include <algorithm>
-
 namespace qrn::card_games::client_core {
 
 SoundManager::SoundManager(SingletonBlocker) : _effectVolume(sfxVolume()) {
@@ -21,7 +19,7 @@ bool SoundManager::muted() const {
 }
 
 double SoundManager::sfxVolume() const {
-    return std::clamp(SettingsManager::fetch(setting::SFX_VOLUME), 0.0, 1.0);
+    return SettingsManager::fetch(setting::SFX_VOLUME);
 }
 
 void SoundManager::playSound(std::string_view name) {

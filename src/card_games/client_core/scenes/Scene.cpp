@@ -3,6 +3,7 @@
 #include "card_games/client_core/Bootstrap.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
+#include "platform/controls/Alert.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -27,6 +28,10 @@ Scene::Scene(const SceneOptions& opts) : _opts(opts) {
 std::string Scene::trackingName() const {
     throw platform::Error(
         "You must override this method and provide a tracking name.  Should match class name.");
+}
+
+void Scene::continueAlert(std::string message, std::string title, std::function<void()> onContinue) {
+    platform::Alert::show(std::move(title), std::move(message), {{"Continue", std::move(onContinue)}}, this);
 }
 
 void Scene::onDispose() {

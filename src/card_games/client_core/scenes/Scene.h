@@ -35,6 +35,9 @@ public:
     // False leaves the back key to the host, which sends the application to the background.
     virtual bool handleBackButton() { return false; }
 
+    // A modal alert with the one button "Continue". It closes with the scene.
+    void continueAlert(std::string message, std::string title, std::function<void()> onContinue = {});
+
     virtual void sceneStart() {}
     virtual void sceneStop() {}
 

@@ -1,0 +1,19 @@
+#include "card_games/hearts_core/scenes/scores/ScoreTable.h"
+
+namespace qrn::card_games::hearts_core {
+
+std::shared_ptr<client_core::ScaledTable> makeScoreTable(const std::string& kind, const platform::Rectangle& area) {
+    const client_core::TableData data{
+        .header = "scores_scene/graph_header" + kind,
+        .tableBackground = "scores_scene/graph_lines" + kind,
+        .alternateRow = "scores_scene/graph_bar",
+        .minRowCount = 10,
+        .rowHeight = 130,
+    };
+    auto table = std::make_shared<client_core::ScaledTable>(data, area.width, area.height);
+    table->setPosition(area.topLeft());
+    table->setScrollBarMode(platform::Scroller::ScrollBarMode::ALWAYS);
+    return table;
+}
+
+} // namespace qrn::card_games::hearts_core
