@@ -1,5 +1,7 @@
 #include "platform/codecs/Encoding.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -44,24 +46,38 @@ bool isUnreserved(char character) {
     return character == '.' || character == '~' || BASE64_URL.find(character) != std::string_view::npos;
 }
 
-// The size of the UTF-8 sequence with which the text begins; 0 when it is cut short, is longer than it
-// need be, or stands for a surrogate or for no character at all.
-std::size_t sequenceSize(std::string_view text) {
+struct Sequence {
+    std::size_t size = 0;
+    char32_t code = U'\uFFFD';
+};
+
+// The UTF-8 sequence with which the text begins. Its size is 0 when it is cut short, is longer than it need
+// be, or stands for a surrogate or for no character at all.
+Sequence firstSequence(std::string_view text) {
     const auto lead = static_cast<std::uint8_t>(text[0]);
     if (lead < 0x80)
-        return 1;
+        return {1, lead};
     const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     if (lead < 0xC0 || lead >= 0xF8 || text.size() < size)
-        return 0;
+        return {};
     std::uint32_t code = lead & (0x7F >> size);
     for (const std::uint8_t byte : text.substr(1, size - 1)) {
         if ((byte & 0xC0) != 0x80)
-            return 0;
+            return {};
         code = code << 6 | (byte & 0x3F);
     }
     constexpr std::uint32_t SMALLEST_OF_SIZE[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= SMALLEST_OF_SIZE[size] && code <= 0x10FFFF && !isSurrogate ? size : 0;
+    return code >= SMALLEST_OF_SIZE[size] && code <= 0x10FFFF && !isSurrogate ? Sequence{size, code} : Sequence{};
+}
+
+std::string escapeUtf16(char32_t unit) {
+    const auto code = static_cast<std::uint32_t>(unit);
+    if (code > 0xFF)
+        return fmt::format("%u{:04X}", code);
+    const auto character = static_cast<char>(code);
+    const bool stays = BASE64.find(character) != std::string_view::npos || std::string_view("@*_-.").find(character) != std::string_view::npos;
+    return stays ? std::string(1, character) : fmt::format("%{:02X}", code);
 }
 
 } // namespace
@@ -166,11 +182,32 @@ std::optional<std::string> fieldOf(const Fields& fields, std::string_view name) 
     return found == fields.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::u32string toCodePoints(std::string_view text) {
+    std::u32string codes;
+    while (!text.empty()) {
+        const Sequence sequence = firstSequence(text);
+        codes += sequence.code;
+        text.remove_prefix(std::max<std::size_t>(sequence.size, 1));
+    }
+    return codes;
+}
+
+std::string toEscaped(std::string_view text) {
+    std::string escaped;
+    for (const char32_t code : toCodePoints(text)) {
+        if (code < 0x10000)
+            escaped += escapeUtf16(code);
+        else
+            escaped += escapeUtf16(0xD800 + ((code - 0x10000) >> 10)) + escapeUtf16(0xDC00 + (code & 0x3FF));
+    }
+    return escaped;
+}
+
 std::string toValidUtf8(std::string_view text) {
     std::string valid;
     std::size_t checked = 0;
     while (checked < text.size()) {
-        const std::size_t size = sequenceSize(text.substr(checked));
+        const std::size_t size = firstSequence(text.substr(checked)).size;
         checked += size;
         if (size == 0) {
             valid.append(text.substr(0, checked)).append(REPLACEMENT_CHARACTER);

@@ -30,6 +30,13 @@ std::string toQuery(const Fields& fields);
 Fields fromQuery(std::string_view query);
 std::optional<std::string> fieldOf(const Fields& fields, std::string_view name);
 
+// The `escape` function of ECMA-262, for UTF-8 text: letters, digits and "@*_+-./" stay, other characters
+// below 256 become %XX, and the rest %uXXXX.
+std::string toEscaped(std::string_view text);
+
+// The characters of UTF-8 text, with U+FFFD for every byte that is not part of a valid sequence.
+std::u32string toCodePoints(std::string_view text);
+
 // The text with every byte that is not part of a valid UTF-8 sequence replaced by U+FFFD.
 std::string toValidUtf8(std::string_view text);
 

@@ -19,7 +19,7 @@ void News::setup() {
 
 void News::show(const NewsFeed& feed) {
     std::string text;
-    for (const NewsArticle& article : feed.news)
+    for (const NewsArticle& article : feed.articles)
         text += (text.empty() ? "" : "\n\n") + article.date + "\n" + article.text;
     _text->setText(std::move(text));
     SettingsManager::update(setting::LAST_NEWS_ARTICLE_ID, feed.latestArticleId);

@@ -78,7 +78,7 @@ void PickName::addNameField(double centerX) {
     _nameField->setBackground(background);
     _nameField->setStyle({"Helvetica", static_cast<double>(DeviceManager::scaledFontSize(NAME_FONT_SIZE)), NAME_COLOR});
     _nameField->setAlign(platform::TextAlign::CENTER);
-    _nameField->setMaxChars(player_names::MAX_LENGTH);
+    _nameField->setMaxChars(names::MAX_LENGTH);
     _nameField->setPrompt("Click Here");
     _nameField->setText(SettingsManager::fetch(setting::NAME));
     _nameField->setSize(DeviceManager::scaled(FIELD_SIZE.x), DeviceManager::scaled(FIELD_SIZE.y));
@@ -110,13 +110,13 @@ void PickName::save() {
 // Tells the player why not.
 bool PickName::accepts(const std::string& name) {
     const Configuration& config = ConfigManager::instance().config();
-    if (!player_names::isWellFormed(name, config.minNameLength, config.maxNameLength)) {
+    if (!names::isWellFormed(name, config.minNameLength, config.maxNameLength)) {
         continueAlert(fmt::format("Name must be {} to {} characters long,\nletters and numbers only.",
                                   config.minNameLength, config.maxNameLength),
                       FAILURE_TITLE);
         return false;
     }
-    if (player_names::isBanned(name)) {
+    if (names::isBanned(name)) {
         continueAlert("Someone else already has this name.", FAILURE_TITLE);
         return false;
     }

@@ -5,34 +5,14 @@
 #include "platform/display/render/Painter.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 namespace platform {
 
-namespace {
-
-std::u32string charactersOf(const std::string& text) {
-    std::u32string characters;
-    for (const char each : encoding::toValidUtf8(text)) {
-        const auto byte = static_cast<unsigned char>(each);
-        const int leadingOnes = std::countl_one(byte);
-        const char32_t payload = byte & (0x7FU >> leadingOnes);
-        if (leadingOnes == 1) {
-            characters.back() = characters.back() << 6 | payload;
-        } else {
-            characters.push_back(payload);
-        }
-    }
-    return characters;
-}
-
-} // namespace
-
 std::unique_ptr<TextBlock> BitmapTextBlock::create(const std::shared_ptr<BitmapFont>& font,
                                                    const std::string& text, const TextFieldFormat& format,
                                                    double width) {
-    const std::u32string characters = charactersOf(text);
+    const std::u32string characters = encoding::toCodePoints(text);
     const auto isKnown = [&font](char32_t character) { return character == U'\n' || font->glyph(character); };
     if (!std::ranges::all_of(characters, isKnown)) {
         return nullptr;
