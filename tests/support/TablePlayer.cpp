@@ -53,7 +53,8 @@ void TablePlayer::sitDown(hearts_core::EngineKind kind) {
 
 void TablePlayer::dealMoonsTo(int seat) {
     const std::string rules(hearts_core::EmbeddedAssets::rulesScripts().content("game.lua"));
-    com::varden::plindle::Plindle::addFile("game.lua", rules + "local clubsSeat = " + std::to_string(seat) + std::string(RIGGED_DEAL));
+    com::varden::plindle::Plindle::addFile("game.lua", rules + "local clubsSeat = " + std::to_string(seat) +
+                                                           std::string(RIGGED_DEAL));
 }
 
 bool TablePlayer::isAtTable() const {
@@ -97,7 +98,8 @@ void TablePlayer::answerPrompt() {
     switch (prompt()) {
     case Prompt::PASS:
         for (const auto& card : view().myHand().getCards()) {
-            if (view().myHand().selectedCardsCount() < 3 && std::ranges::count(view().myHand().getCards(true), card) == 0) {
+            if (view().myHand().selectedCardsCount() < 3 &&
+                std::ranges::count(view().myHand().getCards(true), card) == 0) {
                 tapCard(*card);
             }
         }

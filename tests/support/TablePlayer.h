@@ -8,8 +8,8 @@ namespace support {
 
 namespace hearts_core = qrn::card_games::hearts_core;
 
-// A person at the table, who knows only what the screen shows and acts only by tapping it. He passes his first
-// three cards, plays the first one that he may, and gives a moon's points to the others.
+// A person at the table, who knows only what the screen shows and acts only by tapping it. He passes his
+// first three cards, plays the first one that he may, and gives a moon's points to the others.
 class TablePlayer {
 public:
     static constexpr const char* NAME = "Alice";
@@ -20,8 +20,8 @@ public:
 
     // Opens a table by way of the loading screen, and names the player if he has no name yet.
     void sitDown(hearts_core::EngineKind kind = hearts_core::EngineKind::LOCAL);
-    // In games opened from now on nothing is passed and everybody is dealt a whole suit, so that the player with
-    // the clubs shoots the moon. Seats are numbered as the local player sees them.
+    // In games opened from now on nothing is passed and everybody is dealt a whole suit, so that the player
+    // with the clubs shoots the moon. Seats are numbered as the local player sees them.
     static void dealMoonsTo(int seat);
 
     bool isAtTable() const;

@@ -24,8 +24,8 @@ constexpr int WIDTH = 2048;
 constexpr int HEIGHT = 1536;
 constexpr int FRAMES_A_SECOND = static_cast<int>(Bootstrap::FRAME_RATE);
 
-// Lets time pass frame by frame. Of each frame that is drawn it keeps the real time taken by everything in it:
-// the rules, the opponents and the saving of the game too.
+// Lets time pass frame by frame. Of each frame that is drawn it keeps the real time taken by everything in
+// it: the rules, the opponents and the saving of the game too.
 struct Frames {
     void run(int count) {
         const DisplayEngine& engine = DisplayEngine::current();
@@ -52,7 +52,8 @@ double measureFloor(support::TestApp& app) {
     scene->setVisible(false);
     bare->add<Image>(Texture::fromPicture(Picture(WIDTH, HEIGHT, 0xFF2F7D4A)))->setBlendMode(BlendMode::NONE);
     for (int index = 0; index < 52; ++index) {
-        const auto card = bare->add<Image>(AssetManager::texture(DeckLayout::frameName(DeckManager::DEFAULT_DECK, index)));
+        const auto card =
+            bare->add<Image>(AssetManager::texture(DeckLayout::frameName(DeckManager::DEFAULT_DECK, index)));
         card->scaleToHeight(Card::cardHeight());
         const int row = index / 13;
         card->setPosition(index % 13 * 140, row * 360);
@@ -70,7 +71,8 @@ double measureFloor(support::TestApp& app) {
 // From the deal to the player's last card.
 Frames playHand(support::TestApp& app, TablePlayer& player) {
     Frames frames{app};
-    for (bool dealt = false; !dealt || !player.cardNames().empty(); dealt = dealt || !player.cardNames().empty()) {
+    for (bool dealt = false; !dealt || !player.cardNames().empty();
+         dealt = dealt || !player.cardNames().empty()) {
         frames.run(FRAMES_A_SECOND / 3);
         player.answerPrompt();
     }
@@ -87,7 +89,8 @@ double countFramesAtRest(support::TestApp& app, TablePlayer& player) {
 
 Frames celebrate(support::TestApp& app) {
     hearts_core::ResultOptions options;
-    options.result = {{{"Alice", 1, 12}, {"SallyBot", 2, 40}, {"TommyBot", 3, 77}, {"BettyBot", 4, 105}}, "Alice"};
+    options.result = {{{"Alice", 1, 12}, {"SallyBot", 2, 40}, {"TommyBot", 3, 77}, {"BettyBot", 4, 105}},
+                      "Alice"};
     SceneManager::instance().transitionToClass<hearts_core::Result>(options);
     Frames frames{app};
     frames.run(7 * FRAMES_A_SECOND);

@@ -68,7 +68,8 @@ Sequence firstSequence(std::string_view text) {
     }
     constexpr std::uint32_t SMALLEST_OF_SIZE[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= SMALLEST_OF_SIZE[size] && code <= 0x10FFFF && !isSurrogate ? Sequence{size, code} : Sequence{};
+    return code >= SMALLEST_OF_SIZE[size] && code <= 0x10FFFF && !isSurrogate ? Sequence{size, code}
+                                                                              : Sequence{};
 }
 
 std::string escapeUtf16(char32_t unit) {
@@ -76,7 +77,8 @@ std::string escapeUtf16(char32_t unit) {
     if (code > 0xFF)
         return fmt::format("%u{:04X}", code);
     const auto character = static_cast<char>(code);
-    const bool stays = BASE64.find(character) != std::string_view::npos || std::string_view("@*_-.").find(character) != std::string_view::npos;
+    const bool stays = BASE64.find(character) != std::string_view::npos ||
+                       std::string_view("@*_-.").find(character) != std::string_view::npos;
     return stays ? std::string(1, character) : fmt::format("%{:02X}", code);
 }
 

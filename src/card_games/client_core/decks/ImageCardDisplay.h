@@ -8,7 +8,7 @@ class Image;
 
 namespace qrn::card_games::client_core {
 
-// A face that is a registered texture; the display bears the texture's name.
+// A face that is a registered texture.
 class ImageCardDisplay : public CardDisplayObject {
 public:
     // Throws when there is no such texture.

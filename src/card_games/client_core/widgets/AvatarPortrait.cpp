@@ -6,7 +6,8 @@
 
 namespace qrn::card_games::client_core {
 
-AvatarPortrait::AvatarPortrait(const std::string& avatarName, double size, std::string_view ring, std::uint32_t discColor) {
+AvatarPortrait::AvatarPortrait(const std::string& avatarName, double size, std::string_view ring,
+                               std::uint32_t discColor) {
     const auto addCentered = [this](std::string_view texture, double height) {
         auto image = add<ScaledImage>(texture);
         image->scaleToHeight(height);

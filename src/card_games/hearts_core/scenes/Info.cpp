@@ -19,12 +19,13 @@ namespace {
 // The empty lines at the top are room for the player's own words.
 std::string diagnosticBlock() {
     const platform::Capabilities& device = platform::Host::current().capabilities();
-    return fmt::format("\n\n\n\n\n---Please don't delete below this line---\n"
-                       "player: {}\nversion: {}\nmake: {}\nos: {}\narch: {}\ndpi: {}\nresolution: {}x{}\nratio: {}\n"
-                       "runtime: {}\n",
-                       SettingsManager::fetch(setting::NAME), Bootstrap::appVersion(), device.manufacturer, device.os,
-                       device.cpuArchitecture, device.screenDpi, device.screenResolutionX, device.screenResolutionY,
-                       device.pixelAspectRatio, device.version);
+    return fmt::format(
+        "\n\n\n\n\n---Please don't delete below this line---\n"
+        "player: {}\nversion: {}\nmake: {}\nos: {}\narch: {}\ndpi: {}\nresolution: {}x{}\nratio: {}\n"
+        "runtime: {}\n",
+        SettingsManager::fetch(setting::NAME), Bootstrap::appVersion(), device.manufacturer, device.os,
+        device.cpuArchitecture, device.screenDpi, device.screenResolutionX, device.screenResolutionY,
+        device.pixelAspectRatio, device.version);
 }
 
 void replaceFirst(std::string& text, std::string_view placeholder, std::string_view value) {

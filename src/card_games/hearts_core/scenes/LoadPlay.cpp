@@ -33,7 +33,8 @@ void LoadPlay::setup() {
     const double width = DeviceManager::fullScreenWidth();
     const double height = DeviceManager::fullScreenHeight();
     hudLayer()
-        .add<ScaledTextField>(0.5 * width, 0.3 * height, "Game is starting now...", "Verdana", FONT_SIZE, 0xFFFFFF, true)
+        .add<ScaledTextField>(0.5 * width, 0.3 * height, "Game is starting now...", "Verdana", FONT_SIZE,
+                              0xFFFFFF, true)
         ->centerAt(width / 2, height / 2);
 
     _runner->addFunc(loadDeck, "load_deck");

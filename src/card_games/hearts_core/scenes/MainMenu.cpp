@@ -77,9 +77,11 @@ void open() {
 
 void startGame(EngineKind engineClass) {
     const auto loadGame = [engineClass] {
-        SceneManager::instance().transitionToClass<LoadPlay>({{.effect = SceneOptions::TRANSITION_INSTANT}, engineClass});
+        SceneManager::instance().transitionToClass<LoadPlay>(
+            {{.effect = SceneOptions::TRANSITION_INSTANT}, engineClass});
     };
-    const bool lacksToken = engineClass == EngineKind::REMOTE && SettingsManager::fetch(setting::TOKEN).empty();
+    const bool lacksToken =
+        engineClass == EngineKind::REMOTE && SettingsManager::fetch(setting::TOKEN).empty();
     if (SettingsManager::fetch(setting::NAME).empty() || lacksToken)
         SceneManager::instance().transitionToClass<PickName>({{}, loadGame});
     else
@@ -118,7 +120,8 @@ void MainMenu::setup() {
     getLayer(HUD_LAYER).add<NamePlate>();
     addLogo();
     addVersionLabel();
-    _subscriptions += DeviceManager::instance().addEventListener(ProcEvent::ACTIVATE, this, &MainMenu::device_activate);
+    _subscriptions +=
+        DeviceManager::instance().addEventListener(ProcEvent::ACTIVATE, this, &MainMenu::device_activate);
 
     ExceptionManager::instance().deliver();
     requestLatestArticleId();
@@ -140,13 +143,15 @@ void MainMenu::addMenuButtons() {
     const double lowerReach = DeviceManager::scaled(PLAY_BUTTON_GAP / 2);
     const double flush = lowerReach + multiplayer->width() - settings->width();
     const double outermost = width / 2 - DeviceManager::scaled(MARGIN) - settings->width();
-    const double upperReach = std::min(std::max(flush, DeviceManager::scaled(arrangement().logoClearance)), outermost);
+    const double upperReach =
+        std::min(std::max(flush, DeviceManager::scaled(arrangement().logoClearance)), outermost);
     placePair(*settings, *scores, upperReach, FIRST_ROW_OF_HEIGHT * height);
 
     const double lowerTop = settings->bounds().bottom() + arrangement().rowGap * height;
     placePair(*multiplayer, *singlePlayer, lowerReach, lowerTop + multiplayer->height() / 2);
     instructions->alignPivot(HAlign::CENTER, VAlign::TOP);
-    instructions->setPosition(width / 2, multiplayer->bounds().bottom() + arrangement().instructionsGap * height);
+    instructions->setPosition(width / 2,
+                              multiplayer->bounds().bottom() + arrangement().instructionsGap * height);
 }
 
 void MainMenu::addIcons() {
@@ -186,7 +191,8 @@ void MainMenu::addVersionLabel() {
                        DeviceManager::fullScreenHeight() - label->height());
 }
 
-std::shared_ptr<platform::DisplayObject> MainMenu::addButton(const std::string& name, std::function<void()> action) {
+std::shared_ptr<platform::DisplayObject> MainMenu::addButton(const std::string& name,
+                                                             std::function<void()> action) {
     const auto button = getLayer(HUD_LAYER).add<ScaledButton>("main_menu_scene/" + name);
     _subscriptions += button->addEventListener(Event::TRIGGERED, std::move(action));
     return button;
@@ -211,7 +217,8 @@ void MainMenu::singlePlayer_triggered() {
 void MainMenu::logo_triggered() {
     const int taps = ++_logoTaps;
     if (taps == TAPS_TO_SHOW_STATS) {
-        Bootstrap::displayEngine().showStatsAt(HAlign::CENTER, VAlign::TOP, DeviceManager::scaled(STATS_SCALE));
+        Bootstrap::displayEngine().showStatsAt(HAlign::CENTER, VAlign::TOP,
+                                               DeviceManager::scaled(STATS_SCALE));
     } else if (taps == TAPS_TO_HIDE_STATS) {
         Bootstrap::displayEngine().hideStats();
         _logoTaps = 0;

@@ -13,7 +13,8 @@ void News::setup() {
     _text->setText("Loading news...");
     tracker().run<NewsService>(NewsService::Options{
         .onSuccess = [this](auto& service) { show(*service.result()); },
-        .onFailure = [this](auto&) { _text->setText("Failed to load news from server; please try again later."); },
+        .onFailure =
+            [this](auto&) { _text->setText("Failed to load news from server; please try again later."); },
     });
 }
 

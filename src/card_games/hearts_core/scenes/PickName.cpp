@@ -51,8 +51,9 @@ PickName::PickName(const PickNameOptions& opts) : Simple(opts), _afterSaveCallba
 void PickName::setup() {
     Simple::setup();
     const double width = DeviceManager::fullScreenWidth();
-    const auto title = hudLayer().add<ScaledTextField>(width / 2, DeviceManager::scaled(2 * TITLE_FONT_SIZE),
-                                                       "Edit your name...", "Neuton", TITLE_FONT_SIZE, 0xFFFFFF);
+    const auto title =
+        hudLayer().add<ScaledTextField>(width / 2, DeviceManager::scaled(2 * TITLE_FONT_SIZE),
+                                        "Edit your name...", "Neuton", TITLE_FONT_SIZE, 0xFFFFFF);
     title->centerAt(width / 2, DeviceManager::scaled(TITLE_Y));
 
     const double spread = (width - DeviceManager::scaled(DeviceManager::STANDARD_WIDTH)) / 8;
@@ -65,9 +66,12 @@ void PickName::setup() {
 
 void PickName::addPortrait(double centerX) {
     _portrait = hudLayer().add<AvatarPortrait>(AvatarManager::instance().playerAvatar(),
-                                               DeviceManager::scaled(PORTRAIT_SIZE), "shared/avatar_circle", DISC_COLOR);
+                                               DeviceManager::scaled(PORTRAIT_SIZE), "shared/avatar_circle",
+                                               DISC_COLOR);
     _portrait->setPosition(centerX, DeviceManager::scaled(PORTRAIT_Y));
-    hudLayer().add<ScaledImage>("shared/avatar_name_banner")->centerAt(centerX, DeviceManager::scaled(BANNER_Y));
+    hudLayer()
+        .add<ScaledImage>("shared/avatar_name_banner")
+        ->centerAt(centerX, DeviceManager::scaled(BANNER_Y));
 }
 
 void PickName::addNameField(double centerX) {
@@ -76,7 +80,8 @@ void PickName::addNameField(double centerX) {
 
     _nameField = hudLayer().add<platform::TextInput>();
     _nameField->setBackground(background);
-    _nameField->setStyle({"Helvetica", static_cast<double>(DeviceManager::scaledFontSize(NAME_FONT_SIZE)), NAME_COLOR});
+    _nameField->setStyle(
+        {"Helvetica", static_cast<double>(DeviceManager::scaledFontSize(NAME_FONT_SIZE)), NAME_COLOR});
     _nameField->setAlign(platform::TextAlign::CENTER);
     _nameField->setMaxChars(names::MAX_LENGTH);
     _nameField->setPrompt("Click Here");
@@ -97,7 +102,8 @@ void PickName::addOkButton(double centerX) {
 void PickName::addPicker(double centerX) {
     _picker = hudLayer().add<AvatarPicker>(AvatarManager::instance().playerAvatar());
     _picker->setPosition(centerX, DeviceManager::scaled(PICKER_Y));
-    _subscriptions += _picker->addEventListener(Event::CHANGE, [this] { _portrait->setAvatarName(_picker->choice()); });
+    _subscriptions +=
+        _picker->addEventListener(Event::CHANGE, [this] { _portrait->setAvatarName(_picker->choice()); });
 }
 
 void PickName::save() {
@@ -127,17 +133,19 @@ void PickName::requestChange(const std::string& name) {
     setWaiting(true);
     SettingsManager::update(setting::NAME, name);
     AvatarManager::instance().setPlayerAvatar(_picker->choice());
-    tracker().run<ChangeService>(name, _picker->choice(),
-                                 ChangeService::Options{
-                                     .onSuccess = [this](auto& service) { change_answered(service.result()->success); },
-                                     .onFailure = [this](auto&) { change_failed(); },
-                                 });
+    tracker().run<ChangeService>(
+        name, _picker->choice(),
+        ChangeService::Options{
+            .onSuccess = [this](auto& service) { change_answered(service.result()->success); },
+            .onFailure = [this](auto&) { change_failed(); },
+        });
 }
 
 void PickName::change_answered(bool granted) {
     setWaiting(false);
     if (granted) {
-        continueAlert("Your name has been updated successfully!", "Name Changed", weakly([this] { proceed(); }));
+        continueAlert("Your name has been updated successfully!", "Name Changed",
+                      weakly([this] { proceed(); }));
         return;
     }
     continueAlert("Someone else already has this name or\nyou are unable to change it because you are\n"

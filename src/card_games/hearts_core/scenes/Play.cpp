@@ -45,7 +45,9 @@ EngineKind engineClassOf(const PlayOptions& opts) {
 } // namespace
 
 Play::Play(const PlayOptions& opts)
-    : Scene(opts), _engineClass(engineClassOf(opts)), _deck(DeckManager::instance().currentDeck()),
+    : Scene(opts),
+      _engineClass(engineClassOf(opts)),
+      _deck(DeckManager::instance().currentDeck()),
       _queuedLogEntries(std::make_shared<OrderedRunner>()) {
     if (!_deck) {
         throw Error("The deck must be loaded before the play scene.");
@@ -101,7 +103,8 @@ void Play::resize() {
         Scene::resize();
     } else {
         // By way of the loading screen, which provides sharp cards of the new size.
-        SceneManager::instance().transitionToClass<LoadPlay>({{.effect = SceneOptions::TRANSITION_INSTANT}, _engineClass});
+        SceneManager::instance().transitionToClass<LoadPlay>(
+            {{.effect = SceneOptions::TRANSITION_INSTANT}, _engineClass});
     }
 }
 
@@ -116,8 +119,10 @@ std::shared_ptr<IHeartsEngine> Play::createEngine() const {
 }
 
 void Play::listen() {
-    _subscriptions += DeviceManager::instance().addEventListener(ProcEvent::DEACTIVATE, [this] { transitionToMainMenu(true); });
-    _subscriptions += _view->pauseButton().addEventListener(platform::Event::TRIGGERED, this, &Play::showPausePopup);
+    _subscriptions += DeviceManager::instance().addEventListener(ProcEvent::DEACTIVATE,
+                                                                 [this] { transitionToMainMenu(true); });
+    _subscriptions +=
+        _view->pauseButton().addEventListener(platform::Event::TRIGGERED, this, &Play::showPausePopup);
     _subscriptions += _engine->addEventListener(EngineEvent::LOG_ENTRY, this, &Play::queueLogEntry);
     _subscriptions += _engine->addEventListener(RemoteEvent::NETWORK_ERROR, [this] {
         // A server may hang up as soon as it has sent the result.
@@ -125,13 +130,15 @@ void Play::listen() {
             showNetworkError();
         }
     });
-    _subscriptions += _engine->addEventListener(RemoteEvent::QUEUE_STATUS_RECEIVED,
-                                                [this](RemoteEvent& event) { _view->updateWaitingText(event.seconds); });
+    _subscriptions +=
+        _engine->addEventListener(RemoteEvent::QUEUE_STATUS_RECEIVED,
+                                  [this](RemoteEvent& event) { _view->updateWaitingText(event.seconds); });
 }
 
 void Play::startGame() {
     if (const auto local = std::dynamic_pointer_cast<Local>(_engine); local && local->savedGameWasDamaged()) {
-        Alert::show("Saved game lost", "Your saved game could not be loaded, so a new game has begun.", {{"Continue"}}, this);
+        Alert::show("Saved game lost", "Your saved game could not be loaded, so a new game has begun.",
+                    {{"Continue"}}, this);
     }
     _engine->setBusyCheckFunc([] { return JuggleManager::juggler().isAnimating(); });
     _engine->startGame();
@@ -141,7 +148,8 @@ void Play::queueLogEntry(EngineEvent& event) {
     if (event.entry().cmd == LogEntry::Cmd::GameOver) {
         _result = event.entry().result;
     }
-    _queuedLogEntries->addFunc(weakly([this, entry = event.entry()](const auto& task) { processLogEntry(entry, task); }));
+    _queuedLogEntries->addFunc(
+        weakly([this, entry = event.entry()](const auto& task) { processLogEntry(entry, task); }));
 }
 
 void Play::processLogEntry(const LogEntry& entry, const std::shared_ptr<Task>& task) {
@@ -169,16 +177,20 @@ void Play::processLogEntry(const LogEntry& entry, const std::shared_ptr<Task>& t
 
 void Play::showNetworkError() {
     Alert::show("Network disconnected...",
-                "You have been disconnected from the server. Disconnects occur due to Internet problems or from missing "
+                "You have been disconnected from the server. Disconnects occur due to Internet problems or "
+                "from missing "
                 "multiple turns. You can try reconnecting or go back to the Main Menu.",
-                {{"Try Again", weakly([this] { transitionToSelf(); })}, {"Main Menu", weakly([this] { transitionToMainMenu(false); })}},
+                {{"Try Again", weakly([this] { transitionToSelf(); })},
+                 {"Main Menu", weakly([this] { transitionToMainMenu(false); })}},
                 this);
 }
 
 void Play::showPausePopup() {
     // Half the width would not fit a very wide screen.
-    const double side = std::min(DeviceManager::fullScreenWidth() / 2, 0.9 * DeviceManager::fullScreenHeight());
-    showPopup(std::make_shared<PausePopup>(side, side, weakly([this] { transitionToMainMenu(false); })), true);
+    const double side =
+        std::min(DeviceManager::fullScreenWidth() / 2, 0.9 * DeviceManager::fullScreenHeight());
+    showPopup(std::make_shared<PausePopup>(side, side, weakly([this] { transitionToMainMenu(false); })),
+              true);
 }
 
 void Play::saveGame() {
@@ -193,7 +205,10 @@ void Play::transitionToMainMenu(bool autoReconnect) {
 }
 
 void Play::transitionToResult() {
-    const ResultOptions options{{}, *_result, _handlers->playerData(), isSinglePlayer() ? SINGLE_PLAYER_SCORES_TAB : ONLINE_SCORES_TAB};
+    const ResultOptions options{{},
+                                *_result,
+                                _handlers->playerData(),
+                                isSinglePlayer() ? SINGLE_PLAYER_SCORES_TAB : ONLINE_SCORES_TAB};
     SceneManager::instance().transitionToClass<Result>(options);
 }
 

@@ -10,7 +10,7 @@ class EngineEvent;
 class OrderedRunner;
 class Task;
 struct LogEntry;
-}
+} // namespace qrn::card_games::client_core
 
 namespace qrn::card_games::hearts_core {
 
@@ -18,8 +18,8 @@ class EntryHandlers;
 class IHeartsEngine;
 class TableView;
 
-// The table, on which every game is shown and played. It runs the engine that its options name, queues the log
-// entries that come from it, and applies them strictly one at a time. The current deck must be loaded.
+// The table, on which every game is shown and played. It runs the engine that its options name, queues the
+// log entries that come from it, and applies them strictly one at a time. The current deck must be loaded.
 class Play : public client_core::Scene {
 public:
     using Options = PlayOptions;

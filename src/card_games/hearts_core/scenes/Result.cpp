@@ -76,13 +76,15 @@ void Result::createBackground() {
 
 void Result::createResultFlags() {
     auto standings = _options.result.ranking;
-    std::erase_if(standings, [](const auto& standing) { return standing.rank < 1 || standing.rank > LAST_RANK; });
+    std::erase_if(standings,
+                  [](const auto& standing) { return standing.rank < 1 || standing.rank > LAST_RANK; });
     std::ranges::stable_sort(standings, {}, &GameResult::Standing::rank);
 
     double place = 0;
     for (const GameResult::Standing& standing : standings) {
         const auto data = _options.playerData.find(standing.player);
-        const std::string avatar = data != _options.playerData.end() ? data->second.avatar : AvatarManager::DEFAULT_AVATAR;
+        const std::string avatar =
+            data != _options.playerData.end() ? data->second.avatar : AvatarManager::DEFAULT_AVATAR;
         // Usually the table has loaded it, but not one that it never learned of.
         AvatarManager::instance().loadAvatars({avatar}, false);
 

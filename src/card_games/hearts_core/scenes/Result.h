@@ -6,8 +6,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-// The screen after a finished game: a flag for each player in the order of the ranking, and fireworks when the
-// local player came first.
+// The screen after a finished game: a flag for each player in the order of the ranking, and fireworks when
+// the local player came first.
 class Result : public client_core::Scene {
 public:
     using Options = ResultOptions;

@@ -48,14 +48,16 @@ void Scores::setup() {
     _subscriptions += _clearButton->addEventListener(Event::TRIGGERED, this, &Scores::clearButton_triggered);
 
     _loadingLabel = hudLayer().add<platform::Label>("Loading...");
-    _loadingLabel->setPosition(DeviceManager::scaled(LOADING_LABEL.x), DeviceManager::scaled(LOADING_LABEL.y));
+    _loadingLabel->setPosition(DeviceManager::scaled(LOADING_LABEL.x),
+                               DeviceManager::scaled(LOADING_LABEL.y));
     selectTab(_firstTab);
 }
 
 void Scores::addTabButtons() {
     for (int tab = 0; tab < std::ssize(TAB_PICTURES); ++tab) {
         const auto button = hudLayer().add<TabButton>(TAB_PICTURES[tab], TAB_SCALE);
-        button->setX(DeviceManager::fullScreenWidth() / 2 + (tab - TAB_PICTURES.size() / 2.0) * button->width());
+        button->setX(DeviceManager::fullScreenWidth() / 2 +
+                     (tab - TAB_PICTURES.size() / 2.0) * button->width());
         _subscriptions += button->addEventListener(Event::TRIGGERED, [this, tab] { selectTab(tab); });
         _tabButtons.push_back(button);
     }

@@ -34,7 +34,8 @@ void Settings::setup() {
 }
 
 std::shared_ptr<TabButton> Settings::addTabButton(int tab) {
-    auto button = hudLayer().add<TabButton>(fmt::format("settings_scene/{0}/{0}_tab", TAB_NAMES[tab]), TAB_SCALE);
+    auto button =
+        hudLayer().add<TabButton>(fmt::format("settings_scene/{0}/{0}_tab", TAB_NAMES[tab]), TAB_SCALE);
     button->setY(DeviceManager::scaled(FIRST_TAB_TOP + tab * TAB_PITCH));
     _subscriptions += button->addEventListener(platform::Event::TRIGGERED, [this, tab] { setTab(tab); });
     return button;

@@ -33,7 +33,8 @@ void Simple::setup() {
     _muteButton->alignPivot(platform::HAlign::RIGHT, platform::VAlign::TOP);
     _muteButton->setPosition(0.98 * DeviceManager::fullScreenWidth(), 0.02 * height);
 
-    _subscriptions += _menuButton->addEventListener(platform::Event::TRIGGERED, this, &Simple::transitionToMainMenu);
+    _subscriptions +=
+        _menuButton->addEventListener(platform::Event::TRIGGERED, this, &Simple::transitionToMainMenu);
 }
 
 void Simple::transitionToMainMenu() {

@@ -31,8 +31,9 @@ AvatarPicker::AvatarPicker(std::string choice)
         _slots[index] = addSlot(index);
 
     AvatarManager& avatars = AvatarManager::instance();
-    _arrows = add<PageArrows>(DeviceManager::scaled(ARROW_REACH), static_cast<int>(avatars.avatarNames().size()),
-                              SLOT_COUNT, weakly([this] { showPage(); }));
+    _arrows =
+        add<PageArrows>(DeviceManager::scaled(ARROW_REACH), static_cast<int>(avatars.avatarNames().size()),
+                        SLOT_COUNT, weakly([this] { showPage(); }));
     avatars.clearAvatars();
     showPage();
 }
@@ -48,8 +49,10 @@ AvatarPicker::Slot AvatarPicker::addSlot(int index) {
     const int row = index / COLUMNS;
     const auto button = add<ContainerButton>(face);
     button->setDownStateScale(PRESSED_SCALE);
-    button->setPosition(DeviceManager::scaled((column - 1) * PITCH), DeviceManager::scaled((row - 1) * PITCH));
-    _subscriptions += button->addEventListener(platform::Event::TRIGGERED, [this, avatar] { choose(avatar->avatarName()); });
+    button->setPosition(DeviceManager::scaled((column - 1) * PITCH),
+                        DeviceManager::scaled((row - 1) * PITCH));
+    _subscriptions += button->addEventListener(platform::Event::TRIGGERED,
+                                               [this, avatar] { choose(avatar->avatarName()); });
     return {button, avatar};
 }
 

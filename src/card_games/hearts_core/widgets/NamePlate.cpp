@@ -28,7 +28,8 @@ constexpr platform::Point NAME_SIZE{310, 90};
 NamePlate::NamePlate() {
     const double scale = DeviceManager::scaleFactor();
     add<ScaledImage>("main_menu_scene/name")->centerAt(PLATE_CENTER.x * scale, PLATE_CENTER.y * scale);
-    add<AvatarPortrait>(AvatarManager::instance().playerAvatar(), AVATAR_OF_SCREEN_HEIGHT * DeviceManager::fullScreenHeight())
+    add<AvatarPortrait>(AvatarManager::instance().playerAvatar(),
+                        AVATAR_OF_SCREEN_HEIGHT * DeviceManager::fullScreenHeight())
         ->setPosition(AVATAR_CENTER.x * scale, AVATAR_CENTER.y * scale);
 
     _name = add<ScaledTextField>(NAME_SIZE.x * scale, NAME_SIZE.y * scale, "", "NeutonExtraBold", FONT_SIZE);
@@ -38,11 +39,13 @@ NamePlate::NamePlate() {
     setTouchable(false);
 
     showName();
-    _subscriptions += SettingsManager::instance().addEventListener(SettingsEvent::CHANGED, this, &NamePlate::showName);
+    _subscriptions +=
+        SettingsManager::instance().addEventListener(SettingsEvent::CHANGED, this, &NamePlate::showName);
 }
 
 void NamePlate::showName() {
-    _name->setText(SettingsManager::fetch(setting::NAME).substr(0, ConfigManager::instance().config().maxNameLength));
+    _name->setText(
+        SettingsManager::fetch(setting::NAME).substr(0, ConfigManager::instance().config().maxNameLength));
 }
 
 } // namespace qrn::card_games::hearts_core

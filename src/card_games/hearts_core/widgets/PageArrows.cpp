@@ -5,7 +5,9 @@
 namespace qrn::card_games::hearts_core {
 
 PageArrows::PageArrows(double reach, int itemCount, int itemsPerPage, std::function<void()> onTurn)
-    : _lastPage((itemCount - 1) / itemsPerPage), _onTurn(std::move(onTurn)), _previous(addArrow(reach, -1)),
+    : _lastPage((itemCount - 1) / itemsPerPage),
+      _onTurn(std::move(onTurn)),
+      _previous(addArrow(reach, -1)),
       _next(addArrow(reach, 1)) {
     setPage(0);
 }

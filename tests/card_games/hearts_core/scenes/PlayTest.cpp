@@ -35,7 +35,8 @@ struct ScriptedEngine : Engine, IHeartsEngine {
         Value::List records;
         for (std::string entry : entries) {
             std::ranges::replace(entry, '\'', '"');
-            records.push_back(platform::json::decode("{\"eventId\":" + std::to_string(++lastId) + "," + entry + "}"));
+            records.push_back(
+                platform::json::decode("{\"eventId\":" + std::to_string(++lastId) + "," + entry + "}"));
         }
         processLogEntries(records);
     }
@@ -44,7 +45,9 @@ struct ScriptedEngine : Engine, IHeartsEngine {
     void startGame() override {}
     void expression(const std::string& name) override { calls.push_back("expression " + name); }
     void getAvatars(const Names& ids) override { avatarRequests.push_back(ids); }
-    void pass(const Names& cards) override { calls.push_back("pass " + cards.at(0) + cards.at(1) + cards.at(2)); }
+    void pass(const Names& cards) override {
+        calls.push_back("pass " + cards.at(0) + cards.at(1) + cards.at(2));
+    }
     void choose(const std::string& card) override { calls.push_back("choose " + card); }
     void chooseMoon(MoonRule rule) override { calls.emplace_back(nameOf(rule)); }
 
@@ -61,18 +64,21 @@ struct ScriptedPlay : Play {
 };
 
 std::string seat(int id, const std::string& player, const std::string& cards = "'XX','XX'") {
-    return "'cmd':'seat','points':0,'totalpoints':7,'seatId':" + std::to_string(id) + ",'player':'" + player + "','cards':[" + cards + "]";
+    return "'cmd':'seat','points':0,'totalpoints':7,'seatId':" + std::to_string(id) + ",'player':'" + player +
+           "','cards':[" + cards + "]";
 }
 
 std::string move(const std::string& cmd, const std::string& player, const std::string& card = "XX") {
-    return "'cmd':'" + cmd + "','player':'" + player + "','card':'" + card + "','from':'Ann','receivedTotalNum':1";
+    return "'cmd':'" + cmd + "','player':'" + player + "','card':'" + card +
+           "','from':'Ann','receivedTotalNum':1";
 }
 
 std::string turn(const std::string& player, const std::string& validCards = "") {
     return "'cmd':'turn','timeoutAt':1012.5,'player':'" + player + "','validCards':[" + validCards + "]";
 }
 
-const Names SEATS{seat(1, "Cy"), seat(2, "Me", "'qs','2c','ah','5d'"), seat(3, "Ann"), seat(4, "Bartholomew")};
+const Names SEATS{seat(1, "Cy"), seat(2, "Me", "'qs','2c','ah','5d'"), seat(3, "Ann"),
+                  seat(4, "Bartholomew")};
 const std::string DIRECTION = "'cmd':'direction','direction':'left','timeoutAt':1030";
 const std::string GAME_OVER = "'cmd':'gameover','result':{'ranking':{'Me':{'rank':1,'points':3}}}";
 
@@ -139,8 +145,9 @@ TEST_F(PlayTest, PassesExactlyThreeCardsOnceAndPausesOverThoseReceived) {
     EXPECT_EQ(engine->calls, Names{"pass 2cqsah"});
     EXPECT_TRUE(app.showsText("Waiting for other players to pass..."));
 
-    apply({move("passed", "Me", "2c"), move("passedstub", "Me"), move("passedstub", "Ann"), move("received", "Me", "3c"),
-           move("receivedstub", "Me"), move("received", "Me", "4c"), "'cmd':'state','after':'exchanged'", turn("Me", "'3c'")},
+    apply({move("passed", "Me", "2c"), move("passedstub", "Me"), move("passedstub", "Ann"),
+           move("received", "Me", "3c"), move("receivedstub", "Me"), move("received", "Me", "4c"),
+           "'cmd':'state','after':'exchanged'", turn("Me", "'3c'")},
           2900);
     EXPECT_EQ(player.cardNames(), (Names{"3c", "4c", "5d", "qs", "ah"}));
     EXPECT_EQ(player.view().hand(1).length(), 1);

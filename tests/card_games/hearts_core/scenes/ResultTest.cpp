@@ -16,7 +16,8 @@ struct ResultTest : testing::Test {
 
     void open(const std::string& me) {
         ResultOptions options;
-        options.result = {{{"Cy", 4, 104}, {"Ann", 1, 30}, {"Nobody", 5, 0}, {"Bartholomew", 1, 30}, {"Dee", 3, 61}}, me};
+        options.result = {
+            {{"Cy", 4, 104}, {"Ann", 1, 30}, {"Nobody", 5, 0}, {"Bartholomew", 1, 30}, {"Dee", 3, 61}}, me};
         client_core::SceneManager::instance().transitionToClass<Result>(options);
     }
     Names sounds() { return app.host().audio().playedNames(); }
@@ -47,7 +48,8 @@ TEST_F(ResultTest, CelebratesASharedFirstPlaceButNotOnceItHasGone) {
 }
 
 TEST_F(ResultTest, LeadsToTheMenuAndToTheScores) {
-    for (const auto& [button, scene] : {std::pair{"result_scene/menu", "MainMenu"}, {"result_scene/scores", "Scores"}}) {
+    for (const auto& [button, scene] :
+         {std::pair{"result_scene/menu", "MainMenu"}, {"result_scene/scores", "Scores"}}) {
         open("Ann");
         app.advance(300);
         app.tapPicture(button);

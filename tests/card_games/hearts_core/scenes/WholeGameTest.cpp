@@ -50,8 +50,12 @@ struct WholeGame : testing::Test {
         }
         return names;
     }
-    long timesPlayed(const std::string& sound) { return std::ranges::count(app.host().audio().playedNames(), sound); }
-    static std::vector<StatsRecord::Game> history() { return SinglePlayerManager::instance().stats().results; }
+    long timesPlayed(const std::string& sound) {
+        return std::ranges::count(app.host().audio().playedNames(), sound);
+    }
+    static std::vector<StatsRecord::Game> history() {
+        return SinglePlayerManager::instance().stats().results;
+    }
 
     support::TestApp app;
     TablePlayer player{app};
@@ -190,7 +194,8 @@ TEST_P(Monkey, CannotBreakIt) {
         } else {
             // Half of the taps go to the hand.
             const double down = dice % 2 == 0 ? 0.92 : random.fraction();
-            app.host().tap({random.fraction() * DeviceManager::fullScreenWidth(), down * DeviceManager::fullScreenHeight()});
+            app.host().tap({random.fraction() * DeviceManager::fullScreenWidth(),
+                            down * DeviceManager::fullScreenHeight()});
         }
         app.advance(random.between(0, 2) * random.between(0, 300));
     }

@@ -53,9 +53,9 @@ double placeOfPlayer(const LeaderboardView::Rows& rows) {
 LeaderboardView::LeaderboardView()
     : _top(addTable("scores_scene/top_25", 0.06)), _neighbourhood(addTable("scores_scene/you", 0.51)) {
     const platform::Rectangle place = _neighbourhood->bounds();
-    _unrankedMessage = add<ScaledTextField>(place.width, place.height,
-                                            "You are currently unranked.\nYou will be ranked once you play 5 games.",
-                                            "Neuton", MESSAGE_FONT_SIZE, platform::Theme::IVORY);
+    _unrankedMessage = add<ScaledTextField>(
+        place.width, place.height, "You are currently unranked.\nYou will be ranked once you play 5 games.",
+        "Neuton", MESSAGE_FONT_SIZE, platform::Theme::IVORY);
     _unrankedMessage->setPosition(place.topLeft());
     setUnranked(false);
 
@@ -98,8 +98,9 @@ void LeaderboardView::show(const std::shared_ptr<ScaledTable>& table, const Rows
     table->setBody(std::move(body));
 
     Timers::delayOnce(0, weakly([table, place = placeOfPlayer(rows)] {
-        table->scrollToPosition(place * table->maxVerticalScrollPosition(), SCORE_TABLE_SCROLL_SECONDS);
-    }));
+                          table->scrollToPosition(place * table->maxVerticalScrollPosition(),
+                                                  SCORE_TABLE_SCROLL_SECONDS);
+                      }));
 }
 
 } // namespace qrn::card_games::hearts_core

@@ -2,7 +2,8 @@
 
 namespace qrn::card_games::hearts_core {
 
-std::shared_ptr<client_core::ScaledTable> makeScoreTable(const std::string& kind, const platform::Rectangle& area) {
+std::shared_ptr<client_core::ScaledTable> makeScoreTable(const std::string& kind,
+                                                         const platform::Rectangle& area) {
     const client_core::TableData data{
         .header = "scores_scene/graph_header" + kind,
         .tableBackground = "scores_scene/graph_lines" + kind,

@@ -34,7 +34,9 @@ TableRow rowOf(StatsRecord::Game game) {
     TableRow row;
     for (const StatsRecord::Score& score : game.scores) {
         if (!score.me || row.empty())
-            row.push_back({.cellType = TableCell::Type::LEFT_RIGHT, .textLeft = score.name, .textRight = std::to_string(score.points)});
+            row.push_back({.cellType = TableCell::Type::LEFT_RIGHT,
+                           .textLeft = score.name,
+                           .textRight = std::to_string(score.points)});
     }
     return row;
 }
@@ -42,7 +44,8 @@ TableRow rowOf(StatsRecord::Game game) {
 } // namespace
 
 StatisticsView::StatisticsView()
-    : _wins(addValue("scores_scene/wins", -1)), _losses(addValue("scores_scene/losses", 0)),
+    : _wins(addValue("scores_scene/wins", -1)),
+      _losses(addValue("scores_scene/losses", 0)),
       _rank(addValue("scores_scene/rank", 1)) {
     const double width = DeviceManager::fullScreenWidth();
     _history = makeScoreTable("", {0.07 * width, DeviceManager::scaled(HISTORY_TOP), 0.86 * width,
@@ -76,8 +79,9 @@ std::shared_ptr<platform::TextField> StatisticsView::addValue(std::string_view l
                        0.2 * DeviceManager::fullScreenHeight());
     group->add<ScaledImage>(label)->alignPivot();
 
-    const auto value = group->add<ScaledTextField>(DeviceManager::scaled(COLUMN_PITCH), DeviceManager::scaled(VALUE_HEIGHT),
-                                                   "", "Neuton", VALUE_FONT_SIZE, platform::Theme::BRASS);
+    const auto value =
+        group->add<ScaledTextField>(DeviceManager::scaled(COLUMN_PITCH), DeviceManager::scaled(VALUE_HEIGHT),
+                                    "", "Neuton", VALUE_FONT_SIZE, platform::Theme::BRASS);
     value->setWordWrap(false);
     value->setAutoScale(true);
     value->centerAt(0, DeviceManager::scaled(VALUE_DROP));

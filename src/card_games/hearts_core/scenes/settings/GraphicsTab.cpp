@@ -40,7 +40,8 @@ double columnPitch() {
 }
 
 AssetManager::TexturePtr standardPreview() {
-    return AssetManager::texture(DeckManager::instance().getDeckDefinition(DeckManager::DEFAULT_DECK)->previewName());
+    return AssetManager::texture(
+        DeckManager::instance().getDeckDefinition(DeckManager::DEFAULT_DECK)->previewName());
 }
 
 AssetManager::TexturePtr previewOf(const DeckDefinition& definition) {
@@ -57,8 +58,8 @@ GraphicsTab::GraphicsTab() {
         _slots[slot] = addSlot(slot, group);
 
     _arrows = add<PageArrows>(columnPitch() + previewWidth() / 2 + DeviceManager::scaled(ARROW_GAP),
-                              static_cast<int>(DeckManager::instance().deckDefinitions().size()), CARD_STYLE_COUNT,
-                              weakly([this] { updateCardStyleMenu(); }));
+                              static_cast<int>(DeckManager::instance().deckDefinitions().size()),
+                              CARD_STYLE_COUNT, weakly([this] { updateCardStyleMenu(); }));
     _arrows->setY(DeviceManager::scaled(GRID_CENTER_Y));
 }
 
@@ -74,7 +75,8 @@ GraphicsTab::Slot GraphicsTab::addSlot(int slot, const std::shared_ptr<platform:
     const auto preview = add<ScaledButton>(standardPreview());
     preview->scaleToWidth(previewWidth());
     const double rowPitch = preview->height() + DeviceManager::scaled(ROW_GAP);
-    preview->centerAt((column - 1) * columnPitch(), DeviceManager::scaled(GRID_CENTER_Y - RADIO_DROP) + (row - 0.5) * rowPitch);
+    preview->centerAt((column - 1) * columnPitch(),
+                      DeviceManager::scaled(GRID_CENTER_Y - RADIO_DROP) + (row - 0.5) * rowPitch);
     const auto radio = add<platform::RadioButton>(group);
     radio->centerAt(preview->x(), preview->bounds().bottom() + DeviceManager::scaled(RADIO_DROP));
 
@@ -109,7 +111,8 @@ void GraphicsTab::updateCardStyleMenu() {
         radio->setSelected(chosen);
         preview->setUpState(previewOf(definition));
         preview->setDownState(preview->upState());
-        preview->setFilter(chosen ? std::make_shared<platform::GlowFilter>(GLOW_COLOR, 1, GLOW_BLUR) : nullptr);
+        preview->setFilter(chosen ? std::make_shared<platform::GlowFilter>(GLOW_COLOR, 1, GLOW_BLUR)
+                                  : nullptr);
     }
 }
 

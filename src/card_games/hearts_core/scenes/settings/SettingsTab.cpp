@@ -22,14 +22,16 @@ SettingsTab::SettingsTab() {
     setX((DeviceManager::fullScreenWidth() + DeviceManager::scaled(ROOM_LEFT - ROOM_RIGHT_MARGIN)) / 2);
 }
 
-std::shared_ptr<platform::DisplayObject> SettingsTab::addPicture(std::string_view texture, double x, double y, double scale) {
+std::shared_ptr<platform::DisplayObject> SettingsTab::addPicture(std::string_view texture, double x, double y,
+                                                                 double scale) {
     const auto picture = add<ScaledImage>(texture, scale);
     place(*picture, x, y);
     return picture;
 }
 
 std::shared_ptr<ScaledSlider> SettingsTab::addSlider(double y) {
-    auto slider = add<ScaledSlider>(DeviceManager::scaled(SLIDER_HEIGHT), DeviceManager::scaled(SLIDER_WIDTH));
+    auto slider =
+        add<ScaledSlider>(DeviceManager::scaled(SLIDER_HEIGHT), DeviceManager::scaled(SLIDER_WIDTH));
     slider->populate();
     place(*slider, 0, y);
     return slider;

@@ -19,7 +19,8 @@ public:
 
 protected:
     // These centre what they add on a place that is given in design pixels.
-    std::shared_ptr<platform::DisplayObject> addPicture(std::string_view texture, double x, double y, double scale = 1);
+    std::shared_ptr<platform::DisplayObject> addPicture(std::string_view texture, double x, double y,
+                                                        double scale = 1);
     std::shared_ptr<client_core::ScaledSlider> addSlider(double y);
     static void place(platform::DisplayObject& object, double x, double y);
 };

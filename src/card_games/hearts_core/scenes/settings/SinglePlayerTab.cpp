@@ -45,7 +45,8 @@ std::shared_ptr<platform::Skin> skinOf(const std::string& name) {
 SinglePlayerTab::SinglePlayerTab(Scene& screen) : _screen(screen) {
     addNumber(setting::DIFFICULTY, "settings_scene/single_player/difficulty_text", DIFFICULTY_Y);
     addNumber(setting::POINTS_TO_END, "settings_scene/single_player/points_to_end_text", POINTS_Y);
-    addRule(setting::ALLOW_JACK_OF_DIAMONDS, "settings_scene/single_player/jack_of_diamonds_text", "Jack of Diamonds", -RULES_REACH);
+    addRule(setting::ALLOW_JACK_OF_DIAMONDS, "settings_scene/single_player/jack_of_diamonds_text",
+            "Jack of Diamonds", -RULES_REACH);
     addRule(setting::QUEEN_BREAKS_HEARTS, "settings_scene/single_player/queen_of_spades_text",
             "Queen of Spades Breaks Hearts", RULES_REACH);
 }
@@ -68,15 +69,18 @@ void SinglePlayerTab::addNumber(const Setting<int>& setting, std::string_view ca
     });
 }
 
-std::shared_ptr<platform::TextField> SinglePlayerTab::addFigure(int figure, double x, double y, std::uint32_t color) {
+std::shared_ptr<platform::TextField> SinglePlayerTab::addFigure(int figure, double x, double y,
+                                                                std::uint32_t color) {
     const double line = DeviceManager::scaled(FIGURE_FONT_SIZE);
-    const auto text = add<ScaledTextField>(4 * line, 1.5 * line, std::to_string(figure), "Neuton", FIGURE_FONT_SIZE, color);
+    const auto text =
+        add<ScaledTextField>(4 * line, 1.5 * line, std::to_string(figure), "Neuton", FIGURE_FONT_SIZE, color);
     text->setTouchable(false);
     place(*text, x, y);
     return text;
 }
 
-void SinglePlayerTab::addRule(const Setting<bool>& setting, std::string_view caption, std::string_view name, double x) {
+void SinglePlayerTab::addRule(const Setting<bool>& setting, std::string_view caption, std::string_view name,
+                              double x) {
     addPicture(caption, x + RULE_CAPTION_X, RULES_Y);
 
     auto& toggle = *add<platform::ToggleSwitch>();
@@ -90,8 +94,11 @@ void SinglePlayerTab::addRule(const Setting<bool>& setting, std::string_view cap
     _subscriptions += toggle.addEventListener(Event::CHANGE, [this, setting, &toggle, name] {
         SettingsManager::update(setting, toggle.isSelected());
         if (toggle.isSelected()) {
-            _screen.continueAlert(fmt::format("You have enabled the {} setting.  This setting applies to single player games only.", name),
-                                  "Single Player only...");
+            _screen.continueAlert(
+                fmt::format(
+                    "You have enabled the {} setting.  This setting applies to single player games only.",
+                    name),
+                "Single Player only...");
         }
     });
 }

@@ -21,7 +21,8 @@ public:
 private:
     void addNumber(const client_core::Setting<int>& setting, std::string_view caption, double y);
     std::shared_ptr<platform::TextField> addFigure(int figure, double x, double y, std::uint32_t color);
-    void addRule(const client_core::Setting<bool>& setting, std::string_view caption, std::string_view name, double x);
+    void addRule(const client_core::Setting<bool>& setting, std::string_view caption, std::string_view name,
+                 double x);
 
     client_core::Scene& _screen;
 };
