@@ -64,11 +64,12 @@ std::shared_ptr<LayoutGroup> ScaledTable::makeRow(const TableRow& cells) const {
 void ScaledTable::addCell(LayoutGroup& row, const TableCell& cell, double cellWidth) const {
     const auto addText = [&](const std::string& text, double share, HAlign align) {
         const auto field = std::make_shared<ScaledTextField>(
-            share * cellWidth, row.height() - padding(), text, _textStyle, _textSize,
+            share * cellWidth, 0, text, _textStyle, _textSize,
             cell.color != 0 ? cell.color : _textColor, cell.bold);
         field->setHAlign(align);
-        field->setVAlign(VAlign::TOP);
         field->setWordWrap(false);
+        // One line high, so that a text that is set smaller stays level with its neighbours.
+        field->setHeight(std::ceil(field->textBounds().height));
         field->setAutoScale(true);
         row.addItem(field);
     };
