@@ -83,19 +83,19 @@ const FontLibrary::Font* FontLibrary::find(std::string_view name) const {
     return font == _fonts.end() ? nullptr : &*font;
 }
 
-std::string FontLibrary::resolve(std::string_view names) const {
+const FontLibrary::Font* FontLibrary::resolve(std::string_view names) const {
     while (!names.empty()) {
         const std::size_t end = std::min(names.find(','), names.size());
         if (const Font* font = find(trimmed(names.substr(0, end)))) {
-            return font->name;
+            return font;
         }
         names.remove_prefix(std::min(end + 1, names.size()));
     }
-    return _fonts.empty() ? "" : _fonts.front().name;
+    return _fonts.empty() ? nullptr : &_fonts.front();
 }
 
 FontLibrary::Description FontLibrary::describe(const TextStyle& style) const {
-    const Font* font = find(resolve(style.font));
+    const Font* font = resolve(style.font);
     const int weight =
         std::max<int>(font ? font->weight : 0, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     const double size = style.size > MIN_FONT_SIZE ? std::min(style.size, MAX_FONT_SIZE) : MIN_FONT_SIZE;

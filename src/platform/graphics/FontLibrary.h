@@ -21,7 +21,6 @@ public:
     static FontLibrary& instance();
 
     void add(const std::string& name, std::string_view bytes);
-    std::string resolve(std::string_view names) const;
     Description describe(const TextStyle& style) const;
 
     PangoContext* ownContext();
@@ -36,6 +35,8 @@ private:
     };
 
     const Font* find(std::string_view name) const;
+    // Null when no font is registered at all.
+    const Font* resolve(std::string_view names) const;
 
     std::vector<Font> _fonts;
     PangoContext* _ownContext = nullptr;

@@ -8,8 +8,4 @@ void registerFont(const std::string& name, std::string_view bytes) {
     FontLibrary::instance().add(name, bytes);
 }
 
-std::string resolve(std::string_view names) {
-    return FontLibrary::instance().resolve(names);
-}
-
 } // namespace platform::fonts

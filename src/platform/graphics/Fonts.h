@@ -12,8 +12,4 @@ namespace platform::fonts {
 // uses the heavier font of the same family when one is registered. Throws when the file is damaged.
 void registerFont(const std::string& name, std::string_view bytes);
 
-// The first registered name of a list such as "Arial, Helvetica, _sans", else the first font that was
-// registered, else the empty text.
-std::string resolve(std::string_view names);
-
 } // namespace platform::fonts

@@ -37,13 +37,9 @@ void applyFlow(PangoLayout* layout, const TextFlow& flow) {
     if (flow.width > 0) {
         pango_layout_set_width(layout, toUnits(flow.width));
     }
-    pango_layout_set_spacing(layout, toUnits(flow.leading));
     pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_wrap(layout,
                           flow.overflow == TextFlow::Overflow::WRAP ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-    if (flow.overflow == TextFlow::Overflow::ELLIPSIS) {
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
     if (flow.align != TextAlign::LEFT) {
         pango_layout_set_alignment(layout,
                                    flow.align == TextAlign::CENTER ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);

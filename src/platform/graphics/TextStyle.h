@@ -6,7 +6,7 @@
 namespace platform {
 
 struct TextStyle {
-    // A font name, or several separated by commas; see fonts::resolve().
+    // A font name, or several separated by commas, of which the first that is registered counts.
     std::string font = {};
     // The height of the em square, in pixels.
     double size = 12;
@@ -33,15 +33,12 @@ struct TextFlow {
     enum class Overflow {
         WRAP,       // between words, or inside a word that is too long for a line
         WRAP_WORDS, // between words only; a word that is too long sticks out
-        ELLIPSIS,   // the end of the line gives way to three dots
     };
 
     // With 0, lines end only at line breaks and are aligned with the longest one.
     double width = 0;
     TextAlign align = TextAlign::LEFT;
     Overflow overflow = Overflow::WRAP;
-    // Extra space between lines.
-    double leading = 0;
 };
 
 } // namespace platform

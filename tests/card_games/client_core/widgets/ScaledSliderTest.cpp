@@ -15,7 +15,8 @@ protected:
         const auto& stage = platform::DisplayEngine::current().stage();
         slider = stage->add<ScaledSlider>(100, 1000);
         slider->populate();
-        listener = stage->addEventListener(platform::Event::CHANGE, [this] { heard.push_back(slider->value()); });
+        listener =
+            stage->addEventListener(platform::Event::CHANGE, [this] { heard.push_back(slider->value()); });
     }
 
     support::TestApp app;

@@ -34,7 +34,8 @@ std::string rowsOf(const ScaledTable& table) {
 }
 
 const TextField& fieldOf(const ScaledTable& table, std::size_t index) {
-    return dynamic_cast<const TextField&>(*dynamic_cast<const LayoutGroup&>(*table.items()[0]).items().at(index));
+    return dynamic_cast<const TextField&>(
+        *dynamic_cast<const LayoutGroup&>(*table.items()[0]).items().at(index));
 }
 
 TEST(ScaledTable, IsFilledUpToItsMinimumAndScrollsBeyondIt) {
@@ -56,8 +57,9 @@ TEST(ScaledTable, IsFilledUpToItsMinimumAndScrollsBeyondIt) {
 TEST(ScaledTable, CellsShareTheRowAndCarryTheirStyles) {
     support::TestApp app;
     app.start();
-    const auto table = makeTable({{{.cellType = TableCell::Type::LEFT_RIGHT, .textLeft = "Ann", .textRight = "26"},
-                                   {.text = "me", .bold = true, .color = 0xFFFFFF}}});
+    const auto table =
+        makeTable({{{.cellType = TableCell::Type::LEFT_RIGHT, .textLeft = "Ann", .textRight = "26"},
+                    {.text = "me", .bold = true, .color = 0xFFFFFF}}});
 
     const TextField& points = fieldOf(*table, 1);
     EXPECT_EQ(points.text(), "26  ");
