@@ -140,6 +140,7 @@ TEST_F(WholeGame, CanBeLeftAndResumedInEveryPhase) {
     // The same for a card that is still in the air.
     playUntil(Prompt::CARD);
     player.answerPrompt();
+    app.advance(100);
     const auto left = player.cardNames();
     leaveAndComeBack();
     app.advanceUntil([&] { return player.prompt() != Prompt::NONE; });
