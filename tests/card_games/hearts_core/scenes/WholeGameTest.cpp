@@ -1,12 +1,15 @@
 #include "card_games/client_core/managers/DeckManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
+#include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/client_core/managers/SettingsManager.h"
 #include "card_games/client_core/managers/SinglePlayerManager.h"
 #include "card_games/client_core/widgets/Card.h"
+#include "card_games/hearts_core/scenes/LoadPlay.h"
 #include "card_games/hearts_core/widgets/Choices.h"
 #include "platform/display/Button.h"
 #include "platform/runtime/Random.h"
 #include "support/TablePlayer.h"
+#include "support/TestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,33 @@ TEST_F(WholeGame, GoesOnWhereItWasAfterAResizeInMidTrick) {
         EXPECT_EQ(trick(), played);
         EXPECT_EQ(DeckManager::instance().cardHeight(), Card::cardHeight());
     }
+}
+
+TEST_F(WholeGame, DoesNotBeginWhenThePlayerLeavesTheLoadingScreen) {
+    SceneManager::instance().transitionToClass<LoadPlay>({{}, EngineKind::LOCAL});
+    EXPECT_TRUE(app.showsText("Game is starting now..."));
+    app.host().pressBack();
+    app.advance(1000);
+    EXPECT_EQ(app.sceneName(), "MainMenu");
+    EXPECT_NE(DeckManager::instance().currentDeck(), nullptr);
+}
+
+TEST(OnlineGame, IsPlayedOnTheSameTableAndRejoinedAfterAResize) {
+    support::TestApp app;
+    support::TestServer server({.games = {.queueWait = 0, .pointsToEnd = 1}});
+    app.useServer(server.port());
+    app.start();
+    TablePlayer player(app);
+    player.sitDown(EngineKind::REMOTE);
+    player.playUntil([&] { return player.prompt() == Prompt::CARD && player.cardNames().size() == 9; });
+    const auto cards = player.cardNames();
+
+    app.host().resize(1280, 720);
+    app.advanceUntil([&] { return player.prompt() == Prompt::CARD; });
+    EXPECT_EQ(player.cardNames(), cards);
+    player.playUntil([&] { return app.sceneName() == "Result" || app.alert(); });
+    EXPECT_EQ(app.sceneName(), "Result");
+    EXPECT_FALSE(SinglePlayerManager::instance().savedGameExists());
 }
 
 struct Monkey : WholeGame, testing::WithParamInterface<int> {};
