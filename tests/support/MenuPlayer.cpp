@@ -1,6 +1,8 @@
 #include "support/MenuPlayer.h"
 
 #include "card_games/client_core/widgets/NewsButton.h"
+#include "card_games/client_core/managers/SceneManager.h"
+#include "card_games/hearts_core/scenes/PickName.h"
 #include "platform/controls/TextInput.h"
 
 #include <cctype>
@@ -27,9 +29,7 @@ void MenuPlayer::backToMainMenu() {
 }
 
 void MenuPlayer::openPickName() {
-    open("Settings");
-    openSettingsTab("account");
-    _app.tapPicture("settings_scene/account/name_banner");
+    client_core::SceneManager::instance().transitionToClass<qrn::card_games::hearts_core::PickName>();
     _app.waitForScene("PickName");
 }
 

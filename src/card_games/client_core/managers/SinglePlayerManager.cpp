@@ -129,8 +129,14 @@ void SinglePlayerManager::writeHistory(Value::List history) {
 }
 
 void SinglePlayerManager::settings_changed(const SettingsEvent& event) {
-    if (event.data.name == std::string_view(setting::NAME) && event.data.value != event.data.previousValue)
-        deleteSavedGame();
+    if (event.data.name != setting::NAME.name || event.data.value == event.data.previousValue)
+        return;
+    auto text = loadSavedGame();
+    deleteSavedGame();
+    if (_withdrawn && _withdrawn->owner == event.data.value)
+        _tracker.run<FileWriter>(savedGameFile(), std::exchange(_withdrawn, std::nullopt)->text);
+    if (text)
+        _withdrawn = {event.data.previousValue, std::move(*text)};
 }
 
 } // namespace qrn::card_games::client_core

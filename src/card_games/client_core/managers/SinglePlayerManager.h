@@ -39,11 +39,19 @@ public:
     void clearStats();
 
 private:
+    // A new name is stored before the server has agreed to it. Should the server refuse, the old name comes
+    // back, and its game with it.
+    struct WithdrawnGame {
+        platform::Value owner;
+        std::string text;
+    };
+
     platform::Value::List readHistory();
     void writeHistory(platform::Value::List history);
     void settings_changed(const SettingsEvent& event);
 
     ResourceTracker _tracker;
+    std::optional<WithdrawnGame> _withdrawn;
 };
 
 } // namespace qrn::card_games::client_core

@@ -1,6 +1,6 @@
 #include "MenusTest.h"
 #include "card_games/client_core/decks/DeckBase.h"
-#include "card_games/client_core/decks/DeckDefinition.h"
+#include "card_games/client_core/decks/GeneratedSwfDeckDefinition.h"
 #include "card_games/client_core/managers/DeckManager.h"
 #include "card_games/client_core/widgets/ScaledSlider.h"
 #include "platform/codecs/Json.h"
