@@ -1,7 +1,7 @@
 #include "support/MenuPlayer.h"
 
-#include "card_games/client_core/widgets/NewsButton.h"
 #include "card_games/client_core/managers/SceneManager.h"
+#include "card_games/client_core/widgets/NewsButton.h"
 #include "card_games/hearts_core/scenes/PickName.h"
 #include "platform/controls/TextInput.h"
 

@@ -74,7 +74,9 @@ void ScaledTable::addCell(LayoutGroup& row, const TableCell& cell, double cellWi
         row.addItem(field);
     };
     if (cell.cellType == TableCell::Type::PLAIN) {
-        addText(cell.text, 1, HAlign::LEFT);
+        // Even the longest text keeps clear of the next column.
+        addText(cell.text, 1 - padding() / cellWidth, HAlign::LEFT);
+        row.addSpace(padding(), 0);
     } else {
         addText(cell.textLeft, LEFT_SHARE, HAlign::LEFT);
         addText(cell.textRight + "  ", RIGHT_SHARE, HAlign::RIGHT);

@@ -116,9 +116,10 @@ TEST_F(MainMenuTest, TheSupportLinkDescribesTheDeviceButHoldsNoToken) {
     }
 
     const std::string link = app.host().openedLinks().at(0);
-    EXPECT_TRUE(link.starts_with("https://help.test/anonymous_requests/new?ticket[subject]=Help%20me%20with%20Tarnvale"
-                                 "&ticket[description]=%0A%0A%0A%0A%0A---Please%20don%27t%20delete%20below%20this%20line---"
-                                 "%0Aplayer%3A%20Ann%0Aversion%3A%201.0.0%0Amake%3A%20"))
+    EXPECT_TRUE(link.starts_with(
+        "https://help.test/anonymous_requests/new?ticket[subject]=Help%20me%20with%20Tarnvale"
+        "&ticket[description]=%0A%0A%0A%0A%0A---Please%20don%27t%20delete%20below%20this%20line---"
+        "%0Aplayer%3A%20Ann%0Aversion%3A%201.0.0%0Amake%3A%20"))
         << link;
     EXPECT_EQ(link.find(client_core::SettingsManager::fetch(client_core::setting::TOKEN)), std::string::npos);
 }

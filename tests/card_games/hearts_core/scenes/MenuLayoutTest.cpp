@@ -22,12 +22,14 @@ class MenuLayoutTest : public MenusTest, public testing::WithParamInterface<Scre
 protected:
     template <class Kind>
     void expectWholeAndInReach(const std::string& view) {
-        const platform::Rectangle screen{0, 0, DeviceManager::fullScreenWidth(), DeviceManager::fullScreenHeight()};
+        const platform::Rectangle screen{0, 0, DeviceManager::fullScreenWidth(),
+                                         DeviceManager::fullScreenHeight()};
         for (const auto& button : app.visible<Kind>()) {
             const platform::Rectangle area = button->globalBounds();
             const std::string which = fmt::format("{}: the button at {}, {}", view, area.x, area.y);
             EXPECT_TRUE(screen.inflated(0.5, 0.5).contains(area)) << which;
-            EXPECT_TRUE(!button->touchable() || button->contains(*button->stage()->hitTest(area.center()))) << which;
+            EXPECT_TRUE(!button->touchable() || button->contains(*button->stage()->hitTest(area.center())))
+                << which;
         }
     }
 
@@ -64,7 +66,10 @@ TEST_P(MenuLayoutTest, EveryButtonIsOnTheScreenAndUncovered) {
     lookAtScores("empty");
     for (int game = 0; game < 15; ++game) {
         const auto rival = [game](const char* name) { return name + std::to_string(game % 3); };
-        server.addResult({{rival("Marguerit"), 12}, {"Wilhelmina", 3 * game}, {rival("WWWWWWWWW"), 61}, {rival("Tom"), 104}});
+        server.addResult({{rival("Marguerit"), 12},
+                          {"Wilhelmina", 3 * game},
+                          {rival("WWWWWWWWW"), 61},
+                          {rival("Tom"), 104}});
     }
     lookAtScores("filled");
 
@@ -87,7 +92,8 @@ const Screen SCREENS[] = {
     {"phone21x9", {.width = 1680, .height = 720, .device = platform::SimulatedDevice::IOS, .isPhone = true}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest, testing::ValuesIn(SCREENS), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest, testing::ValuesIn(SCREENS),
+                         [](const auto& each) { return each.param.name; });
 
 } // namespace
 

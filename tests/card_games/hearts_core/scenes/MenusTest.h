@@ -22,7 +22,9 @@ protected:
         app.restart();
     }
 
-    static std::string storedName() { return client_core::SettingsManager::fetch(client_core::setting::NAME); }
+    static std::string storedName() {
+        return client_core::SettingsManager::fetch(client_core::setting::NAME);
+    }
     static bool hasSavedGame() { return client_core::SinglePlayerManager::instance().savedGameExists(); }
 
     // From the main menu to the first prompt of a game; gives the cards that were dealt.
@@ -32,7 +34,8 @@ protected:
     }
 
     std::vector<std::string> cardsAtPrompt() {
-        EXPECT_TRUE(app.advanceUntil([this] { return table.isAtTable() && table.prompt() != support::TablePlayer::Prompt::NONE; }));
+        EXPECT_TRUE(app.advanceUntil(
+            [this] { return table.isAtTable() && table.prompt() != support::TablePlayer::Prompt::NONE; }));
         return table.cardNames();
     }
 

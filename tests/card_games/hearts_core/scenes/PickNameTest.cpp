@@ -28,7 +28,8 @@ TEST_F(PickNameTest, StoresNothingThatBreaksTheRules) {
     const std::string_view badForm = "Name must be 3 to 10 characters long,\nletters and numbers only.";
     const std::string_view banned = "Someone else already has this name.";
     const std::pair<const char*, std::string_view> cases[] = {
-        {"", badForm}, {"Al", badForm}, {"An n", badForm}, {"An_n", badForm}, {"Zoë", badForm}, {"admin", banned},
+        {"", badForm},     {"Al", badForm},  {"An n", badForm},
+        {"An_n", badForm}, {"Zoë", badForm}, {"admin", banned},
     };
     player.openPickName();
     for (const auto& [name, message] : cases) {

@@ -51,7 +51,8 @@ TEST_F(SettingsTest, ShowsOddStoredValuesInRangeAndWritesNothing) {
     SettingsManager::update(setting::DIFFICULTY, 40);
     SettingsManager::update(setting::POINTS_TO_END, -3);
     SettingsManager::update(setting::DECK_KEY, "gone/");
-    const auto listener = SettingsManager::instance().addEventListener(SettingsEvent::CHANGED, [] { FAIL(); });
+    const auto listener =
+        SettingsManager::instance().addEventListener(SettingsEvent::CHANGED, [] { FAIL(); });
 
     player.open("Settings");
     EXPECT_EQ(app.visible<ScaledSlider>().at(0)->value(), 9);
@@ -64,7 +65,8 @@ TEST_F(SettingsTest, ShowsOddStoredValuesInRangeAndWritesNothing) {
 TEST_F(SettingsTest, PagesThroughMoreDesignsThanFit) {
     startAs("Ann");
     for (const char* key : {"fifth/", "sixth/", "seventh/"})
-        DeckManager::instance().addDeckDefinition(std::make_shared<GeneratedSwfDeckDefinition>(key, key, DeckParams()));
+        DeckManager::instance().addDeckDefinition(
+            std::make_shared<GeneratedSwfDeckDefinition>(key, key, DeckParams()));
     const auto radios = [this] { return app.visible<platform::RadioButton>(); };
     player.open("Settings");
     player.openSettingsTab("graphics");

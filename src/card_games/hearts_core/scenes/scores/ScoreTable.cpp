@@ -1,6 +1,12 @@
 #include "card_games/hearts_core/scenes/scores/ScoreTable.h"
 
 namespace qrn::card_games::hearts_core {
+namespace {
+
+// Neuton has small letters for its size, so the tables need more than their default to read at 1024 x 768.
+constexpr int TEXT_SIZE = 54;
+
+} // namespace
 
 std::shared_ptr<client_core::ScaledTable> makeScoreTable(const std::string& kind,
                                                          const platform::Rectangle& area) {
@@ -12,6 +18,7 @@ std::shared_ptr<client_core::ScaledTable> makeScoreTable(const std::string& kind
         .rowHeight = 130,
     };
     auto table = std::make_shared<client_core::ScaledTable>(data, area.width, area.height);
+    table->setTextSize(TEXT_SIZE);
     table->setPosition(area.topLeft());
     table->setScrollBarMode(platform::Scroller::ScrollBarMode::ALWAYS);
     return table;
