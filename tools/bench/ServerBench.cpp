@@ -6,7 +6,12 @@
 #include "support/ServerProcess.h"
 #include "wirrel/RpcReceivedObject.h"
 #include "wirrel/RpcWirrel.h"
+#include "wirrel/Wirrel.h"
+#include "platform/codecs/MessagePack.h"
 
+#include <fmt/core.h>
+
+#include <map>
 #include <algorithm>
 #include <csignal>
 #include <ctime>
@@ -31,7 +36,7 @@ constexpr int REQUEST_TIMEOUT_SECONDS = 10;
 struct Tally {
     std::vector<double> moveMs;
     int games = 0;
-    int errors = 0;
+    std::map<std::string, int> errors;
 };
 
 // Somebody who plays one game after another, and times each move until its entry comes back.
@@ -46,8 +51,8 @@ private:
     void connected() override {
         ask("identification", Value::Map{{"player_id", _name}}, [this](const Value&) { join(); });
     }
-    void disconnected() override { ++_tally.errors; }
-    void failed(wirrel::RpcObject::Reason) override { ++_tally.errors; }
+    void disconnected() override { ++_tally.errors["connection closed"]; }
+    void failed(wirrel::RpcObject::Reason) override { ++_tally.errors["connection failed"]; }
 
     void receivedMessageHandler(const wirrel::RpcReceivedMessage& message) override {
         for (const Value& entry : message.params()["log_entries"].listOrEmpty())
@@ -60,7 +65,7 @@ private:
 
     void ask(const char* command, Value params, wirrel::RpcRequest::OnSucceeded answered) {
         sendRequest(
-            command, std::move(params), std::move(answered), [this] { ++_tally.errors; },
+            command, std::move(params), std::move(answered), [this] { ++_tally.errors["request unanswered"]; },
             REQUEST_TIMEOUT_SECONDS);
     }
 
@@ -76,8 +81,10 @@ private:
     // A move that the server loses comes back as a time-out.
     void see(const Value& entry) {
         const std::string& cmd = entry["cmd"].asText();
-        if (cmd == "timeout" || entry["eventId"].asInt() <= _lastEventId)
-            ++_tally.errors;
+        if (cmd == "timeout")
+            ++_tally.errors["move timed out"];
+        if (entry["eventId"].asInt() <= _lastEventId)
+            ++_tally.errors["event id did not rise"];
         _lastEventId = entry["eventId"].asInt();
         _seat.see(entry);
 
@@ -112,10 +119,22 @@ void runFor(EventLoop& loop, double ms) {
     loop.run();
 }
 
+void reportErrors(const Tally& tally) {
+    int total = 0;
+    for (const auto& [kind, count] : tally.errors) {
+        total += count;
+        if (count > 0)
+            fmt::print(stderr, "{} x {}\n", count, kind);
+    }
+    report("errors", total);
+}
+
 void measureServer(const Arguments& arguments) {
     const int playerCount = !arguments.empty() ? std::stoi(arguments[0]) : DEFAULT_PLAYERS;
     const int seconds = arguments.size() > 1 ? std::stoi(arguments[1]) : DEFAULT_SECONDS;
     server::raiseDescriptorLimit();
+    wirrel::Wirrel::encoder = platform::message_pack::encode;
+    wirrel::Wirrel::decoder = platform::message_pack::decode;
     const support::TempDirectory directory;
     support::ServerProcess server(
         {"--db", directory.path("server.db"), "--port", "0", "--points-to-end", POINTS_TO_END});
@@ -143,7 +162,8 @@ void measureServer(const Arguments& arguments) {
     const double elapsedSeconds = measured.elapsedMs() / 1000;
     const double cores = (cpuSeconds(server.id()) - cpuBefore) / elapsedSeconds;
     // Beside the line that names its port, the server prints only what went wrong.
-    const auto complaints = std::ranges::count(server.output(), '\n') - 1 + (server.stop(SIGTERM) != 0);
+    tally.errors["line of the server's output"] = static_cast<int>(std::ranges::count(server.output(), '\n')) - 1;
+    tally.errors["unclean exit"] = server.stop(SIGTERM) == 0 ? 0 : 1;
 
     report("players", static_cast<double>(std::ranges::count_if(visitors, &Visitor::isPlaying)));
     report("moves_per_second", static_cast<double>(tally.moveMs.size()) / elapsedSeconds);
@@ -152,7 +172,7 @@ void measureServer(const Arguments& arguments) {
     report("move_ms_p99", percentile(tally.moveMs, 0.99));
     report("resident_mb", peakMegabytes);
     report("cores_used", cores);
-    report("errors", static_cast<double>(tally.errors + complaints));
+    reportErrors(tally);
 }
 
 const Benchmark SERVER("server", "hearts-server under load on loopback: [PLAYERS [SECONDS]]", measureServer);

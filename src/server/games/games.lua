@@ -12,6 +12,10 @@ function util.error()
     return false
 end
 
+-- Nearly all of the heap is games under way, so a collection costs much and finds little. One starts only when the
+-- heap has tripled, and goes in small steps between the moves.
+collectgarbage("setpause", 300)
+
 local running = {}
 
 local function enter(uuid)

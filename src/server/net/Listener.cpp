@@ -19,6 +19,9 @@ namespace {
 // Out of descriptors, the waiting connection stays in the queue, and trying again at once would spin.
 constexpr double RETRY_DELAY_MS = 500;
 
+// A busy loop comes round seldom, and one connection a round would leave newcomers to time out.
+constexpr int MAX_ACCEPTS_AT_ONCE = 64;
+
 tcp::endpoint endpointOf(const std::string& host, int port) {
     tcp::resolver resolver(EventLoop::current().io());
     return *resolver.resolve(host, std::to_string(port), tcp::resolver::passive).begin();
@@ -30,6 +33,7 @@ class Listener::Acceptor : public platform::Disposable {
 public:
     Acceptor(const tcp::endpoint& endpoint, Handler accepted)
         : _acceptor(EventLoop::current().io(), endpoint), _accepted(std::move(accepted)) {
+        _acceptor.non_blocking(true);
         acceptNext();
     }
 
@@ -42,7 +46,17 @@ private:
                 return retryLater(error);
             acceptNext();
             handOver(socket);
+            acceptThoseWaiting();
         }));
+    }
+
+    void acceptThoseWaiting() {
+        std::error_code error;
+        for (int count = 1; count < MAX_ACCEPTS_AT_ONCE && !error; ++count) {
+            tcp::socket socket = _acceptor.accept(error);
+            if (!error)
+                handOver(socket);
+        }
     }
 
     void handOver(tcp::socket& socket) {
