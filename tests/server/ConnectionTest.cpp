@@ -22,14 +22,14 @@ TEST_F(ConnectionTest, PingsAtOnceAndRegularlyAndDropsWhoeverStopsAnswering) {
     TestClient& ann = signIn("Ann");
     loop.advance(60'000);
     const Value::List times = column(ann.received("wirrel_ping"), "time");
-    ASSERT_EQ(times.size(), 13u);
+    ASSERT_EQ(times.size(), 7u);
     EXPECT_EQ(times.front(), Value(support::ManualClock::START_EPOCH_SECONDS));
     EXPECT_EQ(times.back(), Value(support::ManualClock::START_EPOCH_SECONDS + 60));
 
     ann.answersPings = false;
-    loop.advance(20'000);
+    loop.advance(29'999);
     EXPECT_TRUE(ann.isOpen());
-    loop.advance(5000);
+    loop.advance(1);
     EXPECT_FALSE(ann.isOpen());
 }
 

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 #include "com/varden/plindle/Plindle.h"
+#include "platform/runtime/Random.h"
 #include "rules_scripts/RulesScripts.h"
 #include "server/games/Table.h"
 
@@ -248,12 +249,14 @@ TEST_F(GamesTest, ExpressionsAreEchoedToTheWholeTableButNotAsAFlood) {
 
 TEST_F(GamesTest, TablesThatStartAtTheSameMomentGetDifferentCards) {
     std::set<std::string> hands;
+    const int tables = Rules::MAX_GAMES + 1;
     for (int run = 0; run < 2; ++run) {
+        platform::Random::shared().seed(1);
         replaceServer({.games = {.queueWait = 0}});
-        for (const char* name : {"Ann", "Bob"})
-            hands.insert(Value(join(name, false).seat().hand()).toText());
+        for (int table = 0; table < tables; ++table)
+            hands.insert(Value(join("", false).seat().hand()).toText());
     }
-    EXPECT_EQ(hands.size(), 4u);
+    EXPECT_EQ(std::ssize(hands), 2 * tables);
 }
 
 TEST_F(GamesTest, AResultThatCannotBeCommittedIsNotAnnounced) {

@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "platform/codecs/MessagePack.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Random.h"
 #include "server/net/Descriptors.h"
@@ -7,14 +8,13 @@
 #include "wirrel/RpcReceivedObject.h"
 #include "wirrel/RpcWirrel.h"
 #include "wirrel/Wirrel.h"
-#include "platform/codecs/MessagePack.h"
 
 #include <fmt/core.h>
 
-#include <map>
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <map>
 
 namespace bench {
 namespace {
@@ -65,8 +65,8 @@ private:
 
     void ask(const char* command, Value params, wirrel::RpcRequest::OnSucceeded answered) {
         sendRequest(
-            command, std::move(params), std::move(answered), [this] { ++_tally.errors["request unanswered"]; },
-            REQUEST_TIMEOUT_SECONDS);
+            command, std::move(params), std::move(answered),
+            [this] { ++_tally.errors["request unanswered"]; }, REQUEST_TIMEOUT_SECONDS);
     }
 
     void join() {
@@ -162,7 +162,8 @@ void measureServer(const Arguments& arguments) {
     const double elapsedSeconds = measured.elapsedMs() / 1000;
     const double cores = (cpuSeconds(server.id()) - cpuBefore) / elapsedSeconds;
     // Beside the line that names its port, the server prints only what went wrong.
-    tally.errors["line of the server's output"] = static_cast<int>(std::ranges::count(server.output(), '\n')) - 1;
+    tally.errors["line of the server's output"] =
+        static_cast<int>(std::ranges::count(server.output(), '\n')) - 1;
     tally.errors["unclean exit"] = server.stop(SIGTERM) == 0 ? 0 : 1;
 
     report("players", static_cast<double>(std::ranges::count_if(visitors, &Visitor::isPlaying)));

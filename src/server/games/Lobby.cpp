@@ -2,11 +2,14 @@
 
 #include "server/games/ComputerPlayers.h"
 
+#include <algorithm>
+
 namespace server {
 
 Lobby::Lobby(const GameOptions& options, ScoreStore& scores)
     : _options(options),
       _scores(scores),
+      _interpreters(1),
       _line(options.queueWait, [this](std::vector<Seat> people) { openTable(std::move(people)); }) {}
 
 void Lobby::join(const Account& account, Player& player) {
@@ -28,11 +31,16 @@ Table* Lobby::tableOf(AccountId account) const {
     return found == _tables.end() ? nullptr : found->second.get();
 }
 
+Rules& Lobby::rulesWithRoom() {
+    const auto found = std::ranges::find_if(_interpreters, &Rules::hasRoom);
+    return found == _interpreters.end() ? _interpreters.emplace_back() : *found;
+}
+
 void Lobby::openTable(std::vector<Seat> seats) {
     for (std::size_t next = 0; seats.size() < Seat::PER_TABLE; ++next)
         seats.push_back({.name = std::string(COMPUTER_PLAYERS.at(next).name)});
-    const auto table =
-        std::make_shared<Table>(std::move(seats), _rules, _scores, [this](Table& over) { closeTable(over); });
+    const auto table = std::make_shared<Table>(std::move(seats), rulesWithRoom(), _scores,
+                                               [this](Table& over) { closeTable(over); });
     for (const Seat& seat : table->seats()) {
         if (seat.account)
             _tables[*seat.account] = table;

@@ -4,6 +4,7 @@
 #include "server/games/Table.h"
 #include "server/games/WaitingLine.h"
 
+#include <deque>
 #include <unordered_map>
 
 namespace server {
@@ -24,12 +25,13 @@ public:
     Table* tableOf(AccountId account) const;
 
 private:
+    Rules& rulesWithRoom();
     void openTable(std::vector<Seat> seats);
     void closeTable(Table& table);
 
     GameOptions _options;
     ScoreStore& _scores;
-    Rules _rules;
+    std::deque<Rules> _interpreters;
     WaitingLine _line;
     std::unordered_map<AccountId, std::shared_ptr<Table>> _tables;
 };

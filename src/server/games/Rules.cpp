@@ -38,6 +38,7 @@ Rules::~Rules() = default;
 
 Rules::Entries Rules::open(const std::string& game, const std::vector<Seat>& seats,
                            const GameOptions& options) {
+    ++_gameCount;
     Value::List players;
     for (const Seat& seat : seats)
         players.push_back(Value::Map{{"name", seat.name}, {"human", seat.account.has_value()}});
@@ -64,6 +65,7 @@ Rules::Entries Rules::reconnect(const std::string& game, const std::string& play
 }
 
 void Rules::close(const std::string& game) {
+    --_gameCount;
     _lua->call("games", "close", {game});
 }
 

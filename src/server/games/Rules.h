@@ -14,8 +14,8 @@ class Plindle;
 
 namespace server {
 
-// The client's own rules scripts, running every game of the server in one interpreter (see games.lua): the
-// code is in memory once, and a game costs only its position. The lobby owns it.
+// One interpreter of the client's own rules scripts, running a number of games (see games.lua). The lobby
+// owns as many as it has needed at once.
 //
 // Games go by their uuid. Each step returns the entries that it logged, for all viewers, and throws an Error
 // when the scripts fail; the other games are none the worse for it.
@@ -23,8 +23,14 @@ class Rules {
 public:
     using Entries = platform::Value::List;
 
+    // Enough to share the scripts' memory, and few enough that a garbage collection holds nobody up: with
+    // thousands of games in one heap, every move waits while it is swept.
+    static constexpr int MAX_GAMES = 32;
+
     Rules();
     ~Rules();
+
+    bool hasRoom() const { return _gameCount < MAX_GAMES; }
 
     // How often `tick` is due.
     double tickMs() const { return _tickMs; }
@@ -35,6 +41,7 @@ public:
     Entries move(const std::string& game, const std::string& player, const Move& move);
     Entries disconnect(const std::string& game, const std::string& player);
     Entries reconnect(const std::string& game, const std::string& player);
+    // Once for each `open`, also one that failed.
     void close(const std::string& game);
 
     // The entries that rebuild the position for one player. They reach back a trick or a deal at most.
@@ -46,6 +53,7 @@ private:
     FairRandom _random;
     std::unique_ptr<com::varden::plindle::Plindle> _lua;
     double _tickMs = 0;
+    int _gameCount = 0;
 };
 
 } // namespace server

@@ -1,4 +1,4 @@
--- All the games of one server, by uuid. Each has a conductor and a scheduler of its own, so that each keeps its own
+-- The games of one interpreter, by uuid. Each has a conductor and a scheduler of its own, so that each keeps its own
 -- time, and an error in one leaves no other with half a tick.
 
 require "engine"
@@ -11,10 +11,6 @@ local OPPONENT, OPPONENT_DIFFICULTY = "AiSmarter", 5
 function util.error()
     return false
 end
-
--- Nearly all of the heap is games under way, so a collection costs much and finds little. One starts only when the
--- heap has tripled, and goes in small steps between the moves.
-collectgarbage("setpause", 300)
 
 local running = {}
 

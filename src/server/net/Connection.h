@@ -19,9 +19,9 @@ public:
     static constexpr std::size_t MAX_FRAME_SIZE = 1 << 20;
     // On top of what the system buffers, this is more than a whole game.
     static constexpr std::size_t MAX_BACKLOG = 256 * 1024;
-    static constexpr double PING_INTERVAL_MS = 5000;
+    static constexpr double PING_INTERVAL_MS = 10'000;
     // A ping may go unanswered for this many intervals, which carries a phone through a short tunnel.
-    static constexpr int PING_PATIENCE = 4;
+    static constexpr int PING_PATIENCE = 2;
 
     struct Handlers {
         // A request or a message. An error thrown from here closes the connection.
