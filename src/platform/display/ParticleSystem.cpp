@@ -125,6 +125,8 @@ void ParticleSystem::render(Painter& painter) {
         const Painter::Scope scope(painter);
         painter.transformBy(particle.transform());
         painter.fadeBy(particle.alpha());
+        // Particles are soft anyway, and making mipmaps would cost a frame in the middle of the effect.
+        painter.forgoMipmaps();
         painter.drawTexture(*_texture, particle.area(*_texture), particle.color(), Painter::Edges::PLAIN);
     }
 }

@@ -113,8 +113,7 @@ void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, con
     }
     const Point unit = pixelsPerUnit();
     const Point zoom{unit.x * area.width / part.width, unit.y * area.height / part.height};
-    // Sparks shrink too, but they are soft, and making mipmaps would cost a frame in the middle of an effect.
-    const bool wantsMipmaps = _state.blendMode != BlendMode::ADD && std::min(zoom.x, zoom.y) < MIPMAP_BELOW;
+    const bool wantsMipmaps = _state.makesMipmaps && std::min(zoom.x, zoom.y) < MIPMAP_BELOW;
     if (!storage.makeResident(wantsMipmaps)) {
         return;
     }
