@@ -318,16 +318,23 @@ function Game:_resetTimerOf(player)
     player[decision.timer] = timer
 end
 
-function Game:_delayOf(player, decision)
-    if player:isPresent() then
-        local waited = (Scheduler.scheduler:ticks() - self._waitingSinceTick) / Scheduler.ticksPerSecond
-        return self[decision.timeout] - waited
-    elseif self:isState("mooning") then
+function Game:_thinkingTime()
+    if self:isState("mooning") then
         return MOON_DELAY + util.randDelay()
     elseif self:isState("playing") and not self._trickSuit then
         return LEAD_DELAY + util.randDelay()
     end
     return util.randDelay()
+end
+
+-- The time-out binds an absent person too, or he could hold up the table by coming and going.
+function Game:_delayOf(player, decision)
+    if not player.human then
+        return self:_thinkingTime()
+    end
+    local waited = (Scheduler.scheduler:ticks() - self._waitingSinceTick) / Scheduler.ticksPerSecond
+    local timeLeft = self[decision.timeout] - waited
+    return player.disconnected and math.min(self:_thinkingTime(), timeLeft) or timeLeft
 end
 
 function Game:_decideFor(player, decision)

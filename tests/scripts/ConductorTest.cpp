@@ -173,5 +173,17 @@ TEST_F(ConductorTest, AnAbsentSeatPlaysOnAndComingBackWinsNoTime) {
     EXPECT_EQ(entries("timeout").size(), 1U);
 }
 
+TEST_F(ConductorTest, ComingAndGoingCannotHoldUpTheTable) {
+    start({});
+    stepUntil("playing");
+    const Value leader = entries("turn").back()["player"];
+    for (int ticks = 0; ticks < 12 * TICKS_PER_SECOND && entries("choice").empty(); ++ticks) {
+        tell("reconnect", {leader});
+        tell("disconnect", {leader});
+        tick();
+    }
+    EXPECT_EQ(entries("choice").size(), 1U);
+}
+
 } // namespace
 } // namespace scripts
