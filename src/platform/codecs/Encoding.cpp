@@ -220,4 +220,9 @@ std::string toValidUtf8(std::string_view text) {
     return valid;
 }
 
+std::string firstCharacters(std::string_view text, int count) {
+    const auto isOneTooMany = [&count](char byte) { return beginsUtf8Character(byte) && count-- == 0; };
+    return {text.begin(), std::ranges::find_if(text, isOneTooMany)};
+}
+
 } // namespace platform::encoding

@@ -40,6 +40,9 @@ std::u32string toCodePoints(std::string_view text);
 // The text with every byte that is not part of a valid UTF-8 sequence replaced by U+FFFD.
 std::string toValidUtf8(std::string_view text);
 
+// UTF-8 text, cut after that many characters.
+std::string firstCharacters(std::string_view text, int count);
+
 constexpr bool beginsUtf8Character(char byte) {
     return (byte & 0xC0) != 0x80;
 }

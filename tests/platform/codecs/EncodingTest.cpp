@@ -33,6 +33,11 @@ TEST(Encoding, AFieldCannotBreakOutOfItsQuery) {
               (Fields{{"a", "1 2"}, {"flag", ""}, {"b", "c=d"}}));
 }
 
+TEST(Encoding, CutsBetweenCharacters) {
+    EXPECT_EQ(firstCharacters("é♥🂡a", 2), "é♥");
+    EXPECT_EQ(firstCharacters("é♥", 3), "é♥");
+}
+
 TEST(Encoding, ReplacesWhatIsNotUtf8) {
     const Fields cases = {
         {"aé♥🂡", "aé♥🂡"},

@@ -26,8 +26,11 @@ StatsRecord StatsRecord::fromValue(const Value& record) {
                       .losingPercent = record["losing_percent"].asNumber()};
     if (!record["rank"].isNull())
         stats.rank = record["rank"].toText();
-    for (const Value& game : record["results"].asList())
+    for (const Value& game : record["results"].asList()) {
+        if (game.isNull())
+            break;
         stats.results.push_back(readGame(game));
+    }
     return stats;
 }
 

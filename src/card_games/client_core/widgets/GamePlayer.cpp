@@ -8,6 +8,7 @@
 #include "card_games/client_core/widgets/ContainerButton.h"
 #include "card_games/client_core/widgets/PlayerLayers.h"
 #include "card_games/client_core/widgets/ScaledTextField.h"
+#include "platform/codecs/Encoding.h"
 #include "platform/display/Image.h"
 
 namespace qrn::card_games::client_core {
@@ -22,18 +23,6 @@ constexpr Point RING_CENTER{0.495, 0.49};
 
 std::shared_ptr<Texture> ringTexture(bool active) {
     return AssetManager::texture(active ? "shared/avatar_circle_yellow" : "shared/avatar_circle_blue");
-}
-
-std::string firstCharacters(const std::string& utf8, int count) {
-    std::string start;
-    for (const char byte : utf8) {
-        const bool beginsCharacter = (byte & 0xC0) != 0x80;
-        if (beginsCharacter && count-- == 0) {
-            break;
-        }
-        start += byte;
-    }
-    return start;
 }
 
 } // namespace
@@ -145,7 +134,7 @@ void GamePlayer::initUI() {
 
 void GamePlayer::updateText() {
     _nameField->setText(_timeout.empty()
-                            ? firstCharacters(_playerId, ConfigManager::instance().config().maxNameLength)
+                            ? encoding::firstCharacters(_playerId, ConfigManager::instance().config().maxNameLength)
                             : _timeout + " seconds...");
 }
 

@@ -3,6 +3,7 @@
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/widgets/ScaledImage.h"
 #include "card_games/client_core/widgets/ScaledTextField.h"
+#include "platform/codecs/Encoding.h"
 #include "platform/controls/LayoutGroup.h"
 
 namespace qrn::card_games::client_core {
@@ -18,6 +19,9 @@ constexpr int PHONE_TEXT_SIZE = 50;
 constexpr double LEFT_SHARE = 0.6;
 constexpr double RIGHT_SHARE = 0.25;
 constexpr double SPACE_SHARE = 0.15;
+
+// Setting a text smaller only goes so far, and the texts may come from the server.
+constexpr int MAX_CELL_CHARACTERS = 32;
 
 } // namespace
 
@@ -64,7 +68,7 @@ std::shared_ptr<LayoutGroup> ScaledTable::makeRow(const TableRow& cells) const {
 void ScaledTable::addCell(LayoutGroup& row, const TableCell& cell, double cellWidth) const {
     const auto addText = [&](const std::string& text, double share, HAlign align) {
         const auto field =
-            std::make_shared<ScaledTextField>(share * cellWidth, 0, text, _textStyle, _textSize,
+            std::make_shared<ScaledTextField>(share * cellWidth, 0, encoding::firstCharacters(text, MAX_CELL_CHARACTERS), _textStyle, _textSize,
                                               cell.color != 0 ? cell.color : _textColor, cell.bold);
         field->setHAlign(align);
         field->setWordWrap(false);

@@ -7,6 +7,7 @@
 #include "card_games/client_core/widgets/AvatarPortrait.h"
 #include "card_games/client_core/widgets/ScaledImage.h"
 #include "card_games/client_core/widgets/ScaledTextField.h"
+#include "platform/codecs/Encoding.h"
 
 namespace qrn::card_games::hearts_core {
 
@@ -45,7 +46,7 @@ NamePlate::NamePlate() {
 
 void NamePlate::showName() {
     _name->setText(
-        SettingsManager::fetch(setting::NAME).substr(0, ConfigManager::instance().config().maxNameLength));
+        platform::encoding::firstCharacters(SettingsManager::fetch(setting::NAME), ConfigManager::instance().config().maxNameLength));
 }
 
 } // namespace qrn::card_games::hearts_core

@@ -84,6 +84,9 @@ TEST_F(ServiceTest, ScoresAndLeaderboards) {
 
     const char* const stats = R"({"winning_percent": 25, "losing_percent": 75, "rank": 3, "results": []})";
     EXPECT_EQ(resultOf<ScoresService>("scores", stats).value().losingPercent, 75);
+    const char* const gap = R"({"winning_percent": 0, "losing_percent": 100,
+                                "results": [{"scores": []}, null, {"scores": []}]})";
+    EXPECT_EQ(resultOf<ScoresService>("scores", gap).value().results.size(), 1U);
     EXPECT_FALSE(resultOf<ScoresService>("scores", "null"));
     EXPECT_TRUE(resultOf<ClearScoresService>("clear_scores", "null"));
 

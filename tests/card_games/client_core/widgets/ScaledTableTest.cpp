@@ -74,6 +74,13 @@ TEST(ScaledTable, CellsShareTheRowAndCarryTheirStyles) {
     EXPECT_TRUE(plain.bold());
 }
 
+TEST(ScaledTable, KeepsAnOverlongTextInsideItsCell) {
+    support::TestApp app;
+    app.start();
+    const auto table = makeTable({{4, {.text = std::string(100'000, 'W')}}});
+    EXPECT_LE(fieldOf(*table, 0).textBounds().width, fieldOf(*table, 0).width());
+}
+
 TEST(ScaledTable, SetsLargerTextOnAPhone) {
     support::TestApp app({.device = platform::SimulatedDevice::IOS, .isPhone = true});
     app.start();
