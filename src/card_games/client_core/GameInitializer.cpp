@@ -23,10 +23,11 @@ using platform::trace;
 
 namespace {
 
-void loadFiles(const std::vector<std::string>& paths, const std::shared_ptr<Task>& task) {
+void loadDirectory(const std::string& directory, const std::vector<std::string>& requiredNames, std::string_view extension, const std::shared_ptr<Task>& task) {
     AssetManager& assets = AssetManager::instance();
-    for (const std::string& path : paths)
-        assets.enqueue(path);
+    assets.enqueue(directory);
+    for (const std::string& name : requiredNames)
+        assets.enqueue(fmt::format("{}/{}.{}", directory, name, extension));
     assets.loadQueue([task](double progress) {
         if (progress == 1)
             task->completed();
@@ -77,10 +78,10 @@ void GameInitializer::initStep(OrderedRunner& runner, std::string tag, std::func
     runner.addFunc(work, std::move(tag));
 }
 
-void GameInitializer::initAtlases(OrderedRunner& runner, const std::string& atlasesDir) {
-    const auto work = [atlasesDir](const auto& task) {
+void GameInitializer::initAtlases(OrderedRunner& runner, const std::string& atlasesDir, const std::vector<std::string>& requiredAtlases) {
+    const auto work = [atlasesDir, requiredAtlases](const auto& task) {
         trace("[loading] Atlases");
-        loadFiles({atlasesDir}, task);
+        loadDirectory(atlasesDir, requiredAtlases, "png", task);
     };
     runner.addFunc(work, "Atlases");
 }
@@ -94,13 +95,10 @@ void GameInitializer::initTextures(OrderedRunner& runner, const std::vector<plat
 }
 
 void GameInitializer::initSounds(OrderedRunner& runner, const std::string& soundsDir,
-                                 std::span<const std::string_view> requiredSounds) {
-    std::vector<std::string> paths{soundsDir};
-    for (const std::string_view name : requiredSounds)
-        paths.push_back(fmt::format("{}/{}.wav", soundsDir, name));
-    const auto work = [paths](const auto& task) {
+                                 const std::vector<std::string>& requiredSounds) {
+    const auto work = [soundsDir, requiredSounds](const auto& task) {
         trace("[loading] Sounds");
-        loadFiles(paths, task);
+        loadDirectory(soundsDir, requiredSounds, "wav", task);
     };
     runner.addFunc(work, "Sounds");
 }

@@ -28,12 +28,13 @@ protected:
     virtual void registerGame() {}
     virtual void transition() {}
 
-    // Each of these appends one task. `initStep` is for work that is done when the function returns.
+    // Each of these appends one task. `initStep` is for work that is done when the function returns. A directory
+    // is loaded whole, and start-up fails if one of the required names is not in it.
     static void initStep(OrderedRunner& runner, std::string tag, std::function<void()> step);
-    static void initAtlases(OrderedRunner& runner, const std::string& atlasesDir);
+    static void initAtlases(OrderedRunner& runner, const std::string& atlasesDir, const std::vector<std::string>& requiredAtlases);
     static void initTextures(OrderedRunner& runner, const std::vector<platform::EmbeddedFile>& data);
     static void initSounds(OrderedRunner& runner, const std::string& soundsDir,
-                           std::span<const std::string_view> requiredSounds);
+                           const std::vector<std::string>& requiredSounds);
     static void initSwfs(OrderedRunner& runner, const std::vector<std::string>& data);
     static void initLuas(OrderedRunner& runner, platform::EmbeddedFiles data);
 

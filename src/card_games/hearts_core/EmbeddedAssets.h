@@ -23,6 +23,7 @@ public:
     static std::string_view infoText() { return file("info.html"); }
     static std::string_view bannedNamesJson() { return file("banned_names.json"); }
     static std::string_view avatarNamesJson() { return file("avatar_names.json"); }
+    static std::string_view atlasNamesJson() { return file("atlas_names.json"); }
     static std::string_view fireworksPex() { return file("fireworks.pex"); }
 
     // The rules, the opponents and their three libraries.

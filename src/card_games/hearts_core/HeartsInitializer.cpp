@@ -26,13 +26,17 @@ void createTheme() {
     platform::Theme::install({.font = "Neuton", .headingFont = "NeutonExtraBold"});
 }
 
-void registerAvatarNames() {
-    trace("[loading] Avatar Names");
-    const platform::Value list = platform::json::decode(EmbeddedAssets::avatarNamesJson());
+std::vector<std::string> namesIn(std::string_view json) {
+    const platform::Value list = platform::json::decode(json);
     std::vector<std::string> names;
     for (const platform::Value& name : list.asList())
         names.push_back(name.asText());
-    AvatarManager::instance().setAvatarNames(std::move(names));
+    return names;
+}
+
+void registerAvatarNames() {
+    trace("[loading] Avatar Names");
+    AvatarManager::instance().setAvatarNames(namesIn(EmbeddedAssets::avatarNamesJson()));
 }
 
 void registerBitmapFont() {
@@ -47,10 +51,10 @@ void HeartsInitializer::initAssets(OrderedRunner& runner) {
     initStep(runner, "Theme", createTheme);
     runner.addFunc([this](const auto& task) { showLoadingScene(task); }, "Scene");
     initStep(runner, "AvatarNames", registerAvatarNames);
-    initAtlases(runner, "assets/atlases");
+    initAtlases(runner, "assets/atlases", namesIn(EmbeddedAssets::atlasNamesJson()));
     initStep(runner, "", registerBitmapFont);
     initTextures(runner, {});
-    initSounds(runner, "assets/sounds", sound::ALL);
+    initSounds(runner, "assets/sounds", {sound::ALL.begin(), sound::ALL.end()});
     initSwfs(runner, {"decks/v1"});
     initLuas(runner, EmbeddedAssets::rulesScripts());
 }

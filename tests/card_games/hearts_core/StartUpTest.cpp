@@ -41,19 +41,25 @@ TEST(StartUp, ShowsItsProgressAndSurvivesAResize) {
 }
 
 TEST(StartUp, NamesAMissingOrDamagedFileAndExits) {
-    const std::pair<const char*, bool> cases[] = {
-        {"assets/atlases/table.png", false},  {"assets/atlases/table.xml", true},
-        {"assets/sounds/gameOver.wav", true}, {"assets/sounds/dealCard.wav", false},
-        {"assets/swfs/decks/v1.svg", false},
+    enum Damage { CUT_SHORT, MISSING, MISSING_WITH_ITS_DESCRIPTION };
+    const std::pair<const char*, Damage> cases[] = {
+        {"assets/atlases/table.png", CUT_SHORT},
+        {"assets/atlases/table.xml", MISSING},
+        {"assets/atlases/table.png", MISSING_WITH_ITS_DESCRIPTION},
+        {"assets/sounds/gameOver.wav", MISSING},
+        {"assets/sounds/dealCard.wav", CUT_SHORT},
+        {"assets/swfs/decks/v1.svg", CUT_SHORT},
     };
-    for (const auto& [file, isMissing] : cases) {
+    for (const auto& [file, damage] : cases) {
         const support::TempDirectory installed;
         fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "assets", installed.path("assets"),
                  fs::copy_options::recursive);
         const std::string content = installed.read(file);
         fs::remove(installed.path(file));
-        if (!isMissing)
+        if (damage == CUT_SHORT)
             installed.write(file, content.substr(0, 30));
+        else if (damage == MISSING_WITH_ITS_DESCRIPTION)
+            fs::remove(fs::path(installed.path(file)).replace_extension(".xml"));
 
         TestApp app({.applicationDirectory = installed.path()});
         app.allowUncaughtErrors();
@@ -99,6 +105,7 @@ TEST(UncaughtError, FromATimerATouchOrAFrameEndsTheGameAfterTwoSeconds) {
         ASSERT_TRUE(app.advanceUntil([&] { return app.alertTitle() == "Ooops..."; }));
         EXPECT_TRUE(app.alert()->message().starts_with(
             "We're sorry, but the game broke.\n\n\nErrorID: 42\nMessage: It broke.\nat "));
+        EXPECT_NE(app.storage().read("exceptions.amf").find("It broke."), std::string::npos);
 
         app.advance(1000);
         app.loop().post([] { throw 0; });
