@@ -23,7 +23,8 @@ using platform::trace;
 
 namespace {
 
-void loadDirectory(const std::string& directory, const std::vector<std::string>& requiredNames, std::string_view extension, const std::shared_ptr<Task>& task) {
+void loadDirectory(const std::string& directory, const std::vector<std::string>& requiredNames,
+                   std::string_view extension, const std::shared_ptr<Task>& task) {
     AssetManager& assets = AssetManager::instance();
     assets.enqueue(directory);
     for (const std::string& name : requiredNames)
@@ -78,7 +79,8 @@ void GameInitializer::initStep(OrderedRunner& runner, std::string tag, std::func
     runner.addFunc(work, std::move(tag));
 }
 
-void GameInitializer::initAtlases(OrderedRunner& runner, const std::string& atlasesDir, const std::vector<std::string>& requiredAtlases) {
+void GameInitializer::initAtlases(OrderedRunner& runner, const std::string& atlasesDir,
+                                  const std::vector<std::string>& requiredAtlases) {
     const auto work = [atlasesDir, requiredAtlases](const auto& task) {
         trace("[loading] Atlases");
         loadDirectory(atlasesDir, requiredAtlases, "png", task);

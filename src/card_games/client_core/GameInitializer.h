@@ -28,10 +28,11 @@ protected:
     virtual void registerGame() {}
     virtual void transition() {}
 
-    // Each of these appends one task. `initStep` is for work that is done when the function returns. A directory
-    // is loaded whole, and start-up fails if one of the required names is not in it.
+    // Each of these appends one task. `initStep` is for work that is done when the function returns. A
+    // directory is loaded whole, and start-up fails if one of the required names is not in it.
     static void initStep(OrderedRunner& runner, std::string tag, std::function<void()> step);
-    static void initAtlases(OrderedRunner& runner, const std::string& atlasesDir, const std::vector<std::string>& requiredAtlases);
+    static void initAtlases(OrderedRunner& runner, const std::string& atlasesDir,
+                            const std::vector<std::string>& requiredAtlases);
     static void initTextures(OrderedRunner& runner, const std::vector<platform::EmbeddedFile>& data);
     static void initSounds(OrderedRunner& runner, const std::string& soundsDir,
                            const std::vector<std::string>& requiredSounds);

@@ -21,6 +21,13 @@ struct Setting {
 // Every setting of the client.
 namespace setting {
 
+inline constexpr int DIFFICULTY_MIN = 1;
+inline constexpr int DIFFICULTY_MAX = 9;
+inline constexpr int DIFFICULTY_DEFAULT = 3;
+inline constexpr int POINTS_TO_END_MIN = 1;
+inline constexpr int POINTS_TO_END_MAX = 200;
+inline constexpr int POINTS_TO_END_DEFAULT = 100;
+
 inline constexpr Setting<std::string_view> NAME{"name"};
 inline constexpr Setting<std::string_view> TOKEN{"token"};
 inline constexpr Setting<std::string_view> AVATAR{"avatar", "default"};
@@ -30,8 +37,9 @@ inline constexpr Setting<bool> MUTED{"muted"};
 inline constexpr Setting<int> LAST_NEWS_ARTICLE_ID{"lastNewsArticleId"};
 inline constexpr Setting<bool> ALLOW_JACK_OF_DIAMONDS{"allowJackOfDiamonds"};
 inline constexpr Setting<bool> QUEEN_BREAKS_HEARTS{"queenBreaksHearts"};
-inline constexpr Setting<int> POINTS_TO_END{"pointsToEnd", 100, 1, 200};
-inline constexpr Setting<int> DIFFICULTY{"difficulty", 3, 1, 9};
+inline constexpr Setting<int> POINTS_TO_END{"pointsToEnd", POINTS_TO_END_DEFAULT, POINTS_TO_END_MIN,
+                                            POINTS_TO_END_MAX};
+inline constexpr Setting<int> DIFFICULTY{"difficulty", DIFFICULTY_DEFAULT, DIFFICULTY_MIN, DIFFICULTY_MAX};
 inline constexpr Setting<bool> GOOGLE_SIGN_IN{"googleSignIn"};
 inline constexpr Setting<bool> GAME_CENTER_SIGN_IN{"gameCenterSignIn"};
 inline constexpr Setting<std::string_view> GAME_CENTER_ID{"gameCenterId"};

@@ -13,8 +13,8 @@ AccountAnswer readChange(const platform::Value& answer) {
 ChangeService::ChangeService(const std::string& newPlayerId, const std::string& newAvatarKey, Options options)
     : Service({.command = "change",
                .params = {{"new_player_id", newPlayerId}, {"new_avatar_key", newAvatarKey}},
-               .connectTimeout = TIMEOUT,
-               .requestTimeout = TIMEOUT,
+               .connectTimeout = NETWORK_TIMEOUT,
+               .requestTimeout = NETWORK_TIMEOUT,
                .mayStandInForLockedToken = true},
               readChange, std::move(options)) {}
 

@@ -9,7 +9,7 @@ namespace qrn::card_games::client_core {
 class ChangeService final : public Service<AccountAnswer> {
 public:
     // In seconds, for connecting and for the answer each. The player is watching a spinner meanwhile.
-    static constexpr int TIMEOUT = 5;
+    static constexpr int NETWORK_TIMEOUT = 5;
 
     ChangeService(const std::string& newPlayerId, const std::string& newAvatarKey, Options options = {});
 

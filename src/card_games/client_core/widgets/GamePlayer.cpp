@@ -133,9 +133,9 @@ void GamePlayer::initUI() {
 }
 
 void GamePlayer::updateText() {
-    _nameField->setText(_timeout.empty()
-                            ? encoding::firstCharacters(_playerId, ConfigManager::instance().config().maxNameLength)
-                            : _timeout + " seconds...");
+    _nameField->setText(_timeout.empty() ? encoding::firstCharacters(
+                                               _playerId, ConfigManager::instance().config().maxNameLength)
+                                         : _timeout + " seconds...");
 }
 
 } // namespace qrn::card_games::client_core

@@ -67,9 +67,9 @@ std::shared_ptr<LayoutGroup> ScaledTable::makeRow(const TableRow& cells) const {
 
 void ScaledTable::addCell(LayoutGroup& row, const TableCell& cell, double cellWidth) const {
     const auto addText = [&](const std::string& text, double share, HAlign align) {
-        const auto field =
-            std::make_shared<ScaledTextField>(share * cellWidth, 0, encoding::firstCharacters(text, MAX_CELL_CHARACTERS), _textStyle, _textSize,
-                                              cell.color != 0 ? cell.color : _textColor, cell.bold);
+        const auto field = std::make_shared<ScaledTextField>(
+            share * cellWidth, 0, encoding::firstCharacters(text, MAX_CELL_CHARACTERS), _textStyle, _textSize,
+            cell.color != 0 ? cell.color : _textColor, cell.bold);
         field->setHAlign(align);
         field->setWordWrap(false);
         // One line high, so that a text that is set smaller stays level with its neighbours.

@@ -45,8 +45,8 @@ NamePlate::NamePlate() {
 }
 
 void NamePlate::showName() {
-    _name->setText(
-        platform::encoding::firstCharacters(SettingsManager::fetch(setting::NAME), ConfigManager::instance().config().maxNameLength));
+    _name->setText(platform::encoding::firstCharacters(SettingsManager::fetch(setting::NAME),
+                                                       ConfigManager::instance().config().maxNameLength));
 }
 
 } // namespace qrn::card_games::hearts_core
