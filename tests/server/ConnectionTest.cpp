@@ -48,6 +48,7 @@ TEST_F(ConnectionTest, BadInputClosesThatConnectionOnly) {
         wirrel::frame("\xC1"),
         wirrel::frame(std::string(100'000, '\x91')),
         std::string("\x00\x10\x00\x01", 4),
+        requestFor("padded", Value::List(Connection::MAX_VALUES_PER_FRAME)),
         "GET / HTTP/1.1\r\n\r\n",
         frameOf(Value::Map{{"type", "rpcRequest"}}),
         frameOf(wirrel::Envelope::message("1", "engine_command", {}).toValue()),

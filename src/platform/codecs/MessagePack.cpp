@@ -140,9 +140,11 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : _input(bytes) {}
+    Reader(std::string_view bytes, std::size_t maxValues) : _input(bytes), _valuesLeft(maxValues) {}
 
     Value read(int depth) {
+        if (_valuesLeft-- == 0)
+            throw Error("Too many MessagePack values.");
         const auto marker = _input.read<std::uint8_t>();
         if (marker <= LAST_POSITIVE_FIXNUM || marker >= FIRST_NEGATIVE_FIXNUM)
             return static_cast<double>(static_cast<std::int8_t>(marker));
@@ -215,6 +217,7 @@ private:
     }
 
     BigEndianReader _input;
+    std::size_t _valuesLeft;
 };
 
 } // namespace
@@ -226,7 +229,11 @@ std::string encode(const Value& value) {
 }
 
 Value decode(std::string_view bytes) {
-    return Reader(bytes).read(0);
+    return decodeAtMost(SIZE_MAX, bytes);
+}
+
+Value decodeAtMost(std::size_t maxValues, std::string_view bytes) {
+    return Reader(bytes, maxValues).read(0);
 }
 
 } // namespace platform::message_pack

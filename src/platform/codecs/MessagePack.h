@@ -16,4 +16,8 @@ std::string encode(const Value& value);
 // are turned into text. Throws an Error for bytes that do not begin with one whole value.
 Value decode(std::string_view bytes);
 
+// The same, but it also throws beyond that many values, counting keys and whatever is nested. A value may
+// take one byte to send and a hundred to hold, so a limit on the bytes says little about the work.
+Value decodeAtMost(std::size_t maxValues, std::string_view bytes);
+
 } // namespace platform::message_pack

@@ -54,7 +54,8 @@ void Connection::socket_received(std::string_view bytes) {
 }
 
 void Connection::receive(std::string_view payload) {
-    const auto envelope = Envelope::fromValue(platform::message_pack::decode(payload));
+    const auto envelope =
+        Envelope::fromValue(platform::message_pack::decodeAtMost(MAX_VALUES_PER_FRAME, payload));
     if (!envelope)
         drop("it sent a frame without an envelope");
     else if (envelope->kind != Envelope::Kind::Response)

@@ -17,6 +17,9 @@ class Connection {
 public:
     // The largest honest frame is a full queue of error reports.
     static constexpr std::size_t MAX_FRAME_SIZE = 1 << 20;
+    // That frame holds about 200 values. One of nothing but tiny values would hold a million, and every table
+    // would wait while it is decoded.
+    static constexpr std::size_t MAX_VALUES_PER_FRAME = 4096;
     // On top of what the system buffers, this is more than a whole game.
     static constexpr std::size_t MAX_BACKLOG = 256 * 1024;
     static constexpr double PING_INTERVAL_MS = 10'000;
