@@ -61,7 +61,7 @@ protected:
     }
 
     ProviderStandIns providers;
-    const SigningKey key{"signer"};
+    const SigningKey key{"signer", support::TEST_KEY_BITS};
     const std::string certificate = providers.authority().issueCertificate(key.publicKey());
     const std::string keyUrl = providers.publish(certificate);
 };
@@ -94,7 +94,7 @@ TEST_F(LinksTest, RefusesExpiredForeignAndForgedAccessTokens) {
 }
 
 TEST_F(LinksTest, RefusesExpiredForeignAndForgedSignatures) {
-    const SigningKey forger("authority");
+    const SigningKey forger("authority", support::TEST_KEY_BITS);
     const std::string expired = providers.authority().issueCertificate(key.publicKey(), now() - 1);
     expectRefused({
         gameCenter(key, keyUrl, 601),

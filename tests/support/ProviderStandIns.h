@@ -3,9 +3,14 @@
 #include "platform/runtime/Value.h"
 #include "server/links/LinkSettings.h"
 #include "support/LocalHttpServer.h"
-#include "support/SigningKey.h"
+#include "platform/codecs/SigningKey.h"
 
 namespace support {
+
+using platform::SigningKey;
+
+// Quick to make, and the keys of a test guard nothing.
+constexpr std::size_t TEST_KEY_BITS = 1024;
 
 // Google, Facebook and Game Center as the game server sees them, on loopback:
 //
@@ -60,7 +65,7 @@ private:
     std::map<std::string, Token> _facebookTokens;
     std::map<std::string, std::string> _certificates;
     std::optional<LocalHttpServer::Response> _forcedResponse;
-    SigningKey _authority{"authority"};
+    SigningKey _authority{"authority", TEST_KEY_BITS};
     TempDirectory _directory;
     LocalHttpServer _tokenHost;
     LocalHttpServer _certificateHost;

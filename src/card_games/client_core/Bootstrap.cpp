@@ -53,6 +53,10 @@ platform::Directory Bootstrap::storageDirectory() {
     return platform::Directory(instance()._host.storageDirectory());
 }
 
+const platform::Kits& Bootstrap::kits() {
+    return instance()._host.kits();
+}
+
 void Bootstrap::onDispose() {
     _initializer.reset();
     _host.attach(nullptr);

@@ -9,6 +9,7 @@ class Directory;
 class DisplayEngine;
 class Host;
 class ResizeEvent;
+struct Kits;
 } // namespace platform
 
 namespace qrn::card_games::client_core {
@@ -40,6 +41,7 @@ public:
     // What was installed with the application, and what it writes.
     static platform::Directory applicationDirectory();
     static platform::Directory storageDirectory();
+    static const platform::Kits& kits();
 
 protected:
     void onDispose() override;

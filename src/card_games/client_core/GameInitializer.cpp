@@ -16,6 +16,14 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
 #include "wirrel/Wirrel.h"
+#include "card_games/client_core/managers/AdManager.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
+#include "card_games/client_core/managers/ViralManager.h"
+#include "card_games/client_core/managers/RateManager.h"
+#include "card_games/client_core/managers/GameCenterManager.h"
+#include "card_games/client_core/managers/Oauth2Manager.h"
+#include "card_games/client_core/managers/TapjoyManager.h"
+#include "platform/host/Host.h"
 
 namespace qrn::card_games::client_core {
 
@@ -47,6 +55,13 @@ void loadMovies(const std::vector<std::string>& names, const std::shared_ptr<Tas
         AssetManager::instance().loadLocalSwf(
             name, count, [name] { throw platform::Error("Unable to load " + AssetManager::swfPath(name)); });
     }
+}
+
+// On a simulated Amazon device any build acts as the one from that store.
+Configuration forThisDevice(Configuration config) {
+    if (platform::Host::current().simulatedDevice() == platform::SimulatedDevice::AMAZON)
+        config.amazon = true;
+    return config;
 }
 
 } // namespace
@@ -123,17 +138,24 @@ void GameInitializer::initLuas(OrderedRunner& runner, platform::EmbeddedFiles da
 
 // Each manager may use those before it.
 void GameInitializer::initManagers() const {
-    ConfigManager::initialize(configuration());
+    ConfigManager::initialize(forThisDevice(configuration()));
     DeviceManager::initialize();
+    AnalyticsManager::initialize();
     SettingsManager::initialize();
     ExceptionManager::initialize();
     AssetManager::initialize();
     SceneManager::initialize();
     SoundManager::initialize();
     DeckManager::initialize();
+    AdManager::initialize();
+    ViralManager::initialize();
+    RateManager::initialize();
+    GameCenterManager::initialize();
+    Oauth2Manager::initialize();
     AvatarManager::initialize();
     JuggleManager::initialize();
     SinglePlayerManager::initialize();
+    TapjoyManager::initialize();
 }
 
 } // namespace qrn::card_games::client_core

@@ -6,6 +6,7 @@
 #include "platform/host/Host.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
 
 namespace qrn::card_games::client_core {
 
@@ -54,6 +55,11 @@ void handleUncaughtError(const UncaughtError& error) {
         } catch (const std::exception& failure) {
             trace("Error while trying to display error.{}", failure.what());
         }
+    }
+    try {
+        AnalyticsManager::instance().trackError(error, true);
+    } catch (const std::exception&) {
+        trace("Error while trying to log uncaught exception to analytics manager.");
     }
     try {
         exitSoon();

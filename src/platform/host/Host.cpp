@@ -3,6 +3,9 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/kits/Overlay.h"
+#include "platform/kits/simulated/SimulatedKits.h"
+#include "platform/storage/Directory.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +30,13 @@ bool isOpenable(std::string address) {
                                     address.starts_with("mailto:"));
 }
 
+Kits kitsOf(const Host::Environment& environment) {
+    if (environment.simulatedDevice == SimulatedDevice::NONE)
+        return {};
+    return simulatedKits(Directory(environment.storageDirectory + "/simulated"), environment.descriptor.id,
+                         environment.simulatedDevice == SimulatedDevice::IOS);
+}
+
 } // namespace
 
 Host::Host(Environment environment) : _environment(std::move(environment)) {
@@ -48,9 +58,16 @@ Host& Host::current() {
 
 void Host::onDispose() {
     _nextFrame = {};
+    _kits.reset();
     if (const auto engine = std::exchange(_engine, nullptr))
         engine->dispose();
     EventDispatcher::onDispose();
+}
+
+Kits& Host::kits() {
+    if (!_kits)
+        _kits = std::make_unique<Kits>(kitsOf(_environment));
+    return *_kits;
 }
 
 void Host::attach(std::shared_ptr<DisplayEngine> engine) {
@@ -113,6 +130,8 @@ void Host::deliverSurface(const Surface& surface) {
 void Host::deliverKey(const Keystroke& keystroke) {
     EventLoop::current().guard([&] {
         if (const auto receiver = _textReceiver.lock(); receiver && receiver->keyPressed(keystroke))
+            return;
+        if (keystroke.code == key::BACK && engine() && Overlay::closeTopmost(*engine()->stage()))
             return;
         KeyboardEvent event(keystroke.code);
         dispatchEvent(event);

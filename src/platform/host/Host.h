@@ -15,6 +15,7 @@ namespace platform {
 class DisplayEngine;
 class Keyring;
 class Picture;
+struct Kits;
 struct Surface;
 
 // The system under the application: it owns the screen, the input devices and the sound card, drives the
@@ -48,6 +49,9 @@ public:
 
     // Where the protected store keeps its key; null when the system has no such place.
     virtual Keyring* keyring() { return nullptr; }
+
+    // None on a desktop; a simulated device has simulated ones.
+    Kits& kits();
 
     // The part of the screen that the application draws on, in device pixels.
     int stageWidth() const { return static_cast<int>(_stageArea.width); }
@@ -99,6 +103,7 @@ private:
     void runFrame();
 
     Environment _environment;
+    std::unique_ptr<Kits> _kits;
     int _surfaceWidth = 0;
     int _surfaceHeight = 0;
     Rectangle _stageArea;

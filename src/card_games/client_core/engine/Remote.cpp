@@ -5,6 +5,7 @@
 #include "card_games/client_core/managers/AvatarManager.h"
 #include "card_games/client_core/sockets/GameSocket.h"
 #include "platform/runtime/Trace.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
 
 namespace qrn::card_games::client_core {
 
@@ -18,6 +19,13 @@ AvatarsReply replyFor(const std::vector<std::string>& playerIds, const Value& an
     for (const std::string& playerId : playerIds)
         reply.avatars[playerId] = AvatarManager::instance().knownName(answer["avatars"][playerId].textOr(""));
     return reply;
+}
+
+void trackEvent(const Value& params) {
+    const Value& label = params["label"];
+    AnalyticsManager::instance().trackEvent(params["category"].textOr(""), params["action"].textOr(""),
+        label.isNull() ? std::nullopt : std::optional(label.toText()),
+        params["value"].numberOr(AnalyticsManager::NO_VALUE), params["extra_params"]);
 }
 
 } // namespace
@@ -88,6 +96,8 @@ void Remote::socket_receivedMessage(wirrel::RpcWirrelEvent::Message& event) {
         receiveLogEntries(params["log_entries"]);
     else if (command == "queue_status")
         dispatchEvent(RemoteEvent::queueStatus(params["seconds"].intOr(0)));
+    else if (command == "track_event")
+        trackEvent(params);
     else if (command == "expression")
         dispatchEvent(
             RemoteEvent::emote(params["expression_name"].textOr(""), params["from_player_id"].textOr("")));

@@ -9,6 +9,7 @@
 #include "platform/host/Host.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
 
 namespace qrn::card_games::client_core {
 namespace {
@@ -48,7 +49,7 @@ void SceneManager::transitionInstant(const std::shared_ptr<Scene>& scene) {
 
     _currentScene = scene;
     Bootstrap::displayEngine().root()->addChild(scene);
-    platform::trace("[analytics] Tracking scene: name={}", scene->trackingName());
+    AnalyticsManager::instance().trackScene(scene->trackingName());
     scene->sceneStart();
 }
 

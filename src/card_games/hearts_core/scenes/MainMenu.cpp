@@ -27,6 +27,8 @@
 #include "platform/controls/Theme.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/runtime/Trace.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
+#include "card_games/client_core/managers/RateManager.h"
 
 #include <algorithm>
 
@@ -98,6 +100,7 @@ void startMultiplayer() {
 
 void replaceSavedGame() {
     SinglePlayerManager::instance().deleteSavedGame();
+    AnalyticsManager::instance().trackEvent("PlayScene", "SinglePlayerStart");
     startSinglePlayer();
 }
 
@@ -124,6 +127,7 @@ void MainMenu::setup() {
         DeviceManager::instance().addEventListener(ProcEvent::ACTIVATE, this, &MainMenu::device_activate);
 
     ExceptionManager::instance().deliver();
+    RateManager::instance().appLaunched();
     requestLatestArticleId();
 }
 

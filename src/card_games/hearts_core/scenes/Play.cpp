@@ -21,6 +21,8 @@
 #include "platform/controls/Alert.h"
 #include "platform/display/Button.h"
 #include "platform/runtime/Trace.h"
+#include "card_games/client_core/managers/AdManager.h"
+#include "card_games/hearts_core/scenes/Interstitial.h"
 
 #include <algorithm>
 
@@ -209,7 +211,10 @@ void Play::transitionToResult() {
                                 *_result,
                                 _handlers->playerData(),
                                 isSinglePlayer() ? SINGLE_PLAYER_SCORES_TAB : ONLINE_SCORES_TAB};
-    SceneManager::instance().transitionToClass<Result>(options);
+    if (AdManager::instance().shouldShowAds())
+        SceneManager::instance().transitionToClass<Interstitial>({{}, SceneManager::classOf<Result>(options)});
+    else
+        SceneManager::instance().transitionToClass<Result>(options);
 }
 
 } // namespace qrn::card_games::hearts_core

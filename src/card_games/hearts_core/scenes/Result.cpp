@@ -15,6 +15,7 @@
 #include "card_games/hearts_core/scenes/play/TableBackdrop.h"
 #include "card_games/hearts_core/widgets/ResultFlag.h"
 #include "platform/display/GlowFilter.h"
+#include "card_games/client_core/managers/RateManager.h"
 
 #include <algorithm>
 
@@ -60,6 +61,7 @@ void Result::setup() {
     createBackground();
     createResultFlags();
     createLogoAndButtons();
+    RateManager::instance().fireEvent();
     _celebrationTimer.start(CELEBRATION_DELAY_MS, 1, [this] { celebrate(); });
 }
 

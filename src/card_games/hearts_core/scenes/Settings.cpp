@@ -5,6 +5,7 @@
 #include "card_games/hearts_core/scenes/settings/SinglePlayerTab.h"
 #include "card_games/hearts_core/scenes/settings/SoundTab.h"
 #include "card_games/hearts_core/widgets/TabButton.h"
+#include "card_games/hearts_core/scenes/settings/AccountTab.h"
 
 #include <fmt/core.h>
 
@@ -27,7 +28,7 @@ void Settings::setup() {
     for (int tab = 0; tab < std::ssize(TAB_NAMES); ++tab)
         _tabButtons[tab] = addTabButton(tab);
     _tabs[TAB_SINGLE_PLAYER] = hudLayer().add<SinglePlayerTab>(*this);
-    _tabs[TAB_ACCOUNT] = hudLayer().add<SettingsTab>();
+    _tabs[TAB_ACCOUNT] = hudLayer().add<AccountTab>(*this);
     _tabs[TAB_SOUND] = hudLayer().add<SoundTab>();
     _tabs[TAB_GRAPHICS] = hudLayer().add<GraphicsTab>();
     setTab(TAB_SINGLE_PLAYER);

@@ -8,6 +8,7 @@
 #include "card_games/hearts_core/scenes/play/BadEntry.h"
 #include "card_games/hearts_core/scenes/play/TableView.h"
 #include "card_games/hearts_core/widgets/ExpressionPopup.h"
+#include "card_games/client_core/managers/AdManager.h"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ using namespace client_core;
 namespace {
 
 constexpr double EMOTE_SECONDS = 5;
+// From here on the game may end with any hand.
+constexpr int POINTS_TO_PRELOAD_ADS = 75;
 
 } // namespace
 
@@ -83,6 +86,8 @@ void Seating::fillSeat(int seat, const LogEntry& entry) {
     player.setTotalScore(entry.totalPoints);
     player.setDisconnected(entry.disconnected);
     _view.hand(seat).synchronize(entry.cards, seat == TableView::MY_SEAT, _view.deck());
+    if (entry.totalPoints >= POINTS_TO_PRELOAD_ADS && !AdManager::instance().interstitialReady())
+        AdManager::instance().preloadInterstitials();
 }
 
 void Seating::seat_clicked(const std::string& playerId) {

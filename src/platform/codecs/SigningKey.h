@@ -5,15 +5,20 @@
 
 struct evp_pkey_st;
 
-namespace support {
+namespace platform {
 
-// An RSA key that signs messages and issues certificates. Keys and certificates are PEM.
+// An RSA key that signs messages and issues certificates. Keys and certificates are PEM, and whatever fails
+// throws an Error.
 class SigningKey {
 public:
     // A new key; the name goes into the certificates that it issues.
-    explicit SigningKey(std::string name);
+    explicit SigningKey(std::string name, std::size_t bits = 2048);
+    // One that `privateKey` gave earlier.
+    SigningKey(std::string name, const std::string& privateKey);
 
     std::string publicKey() const;
+    // Not encrypted.
+    std::string privateKey() const;
 
     // PKCS #1 v1.5 over the message's SHA-256.
     std::string sign(const std::string& message) const;
@@ -32,4 +37,4 @@ private:
     std::shared_ptr<evp_pkey_st> _key;
 };
 
-} // namespace support
+} // namespace platform
