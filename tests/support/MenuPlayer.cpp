@@ -1,8 +1,6 @@
 #include "support/MenuPlayer.h"
 
-#include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/client_core/widgets/NewsButton.h"
-#include "card_games/hearts_core/scenes/PickName.h"
 #include "platform/controls/TextInput.h"
 
 #include <cctype>
@@ -29,7 +27,9 @@ void MenuPlayer::backToMainMenu() {
 }
 
 void MenuPlayer::openPickName() {
-    client_core::SceneManager::instance().transitionToClass<qrn::card_games::hearts_core::PickName>();
+    open("Settings");
+    openSettingsTab("account");
+    _app.tapPicture("settings_scene/account/name_banner");
     _app.waitForScene("PickName");
 }
 

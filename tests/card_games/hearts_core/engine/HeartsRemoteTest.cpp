@@ -100,6 +100,15 @@ TEST_F(HeartsRemoteTest, TurnsTheServersMessagesIntoEvents) {
     EXPECT_EQ(engine->estimatedTime(), 500);
 }
 
+TEST_F(HeartsRemoteTest, TracksTheEventsThatTheServerSends) {
+    join();
+    server.sendMessage("track_event", json::decode(R"({"category": "c", "action": "a", "label": "l", "value": 0})"));
+    server.sendMessage("track_event", json::decode(R"({"category": "c", "action": "a", "value": null})"));
+    app.settle();
+    EXPECT_TRUE(app.traceLog().contains("Tracking event: category=c, action=a, label=l, value=0"));
+    EXPECT_TRUE(app.traceLog().contains("Tracking event: category=c, action=a, label=null, value=NaN"));
+}
+
 TEST_F(HeartsRemoteTest, GivesAKnownAvatarForEachPlayerAskedFor) {
     server.answer("avatars",
                   json::decode(R"({"avatars": {"Ann": "male_avatar_2", "Bo": "../x", "Eve": "default"}})"));

@@ -48,6 +48,7 @@ TEST_F(MainMenuTest, OffersToContinueASavedGame) {
     player.tapSinglePlayer();
     app.tapAlertButton("New Game");
     EXPECT_NE(cardsAtPrompt(), cards);
+    EXPECT_EQ(app.traceLog().count("category=PlayScene, action=SinglePlayerStart"), 1);
 }
 
 TEST_F(MainMenuTest, ResumesEitherKindOfGameOnlyAfterTheBackground) {
