@@ -37,9 +37,11 @@ LocalHttpServer::Response AuthorizationServer::exchange(const LocalHttpServer::R
     const bool isClient = requested("client_id") == CLIENT_ID && request.field("client_id") == CLIENT_ID &&
                           request.field("client_secret") == CLIENT_SECRET;
     const bool isGrant = request.method == "POST" && requested("response_type") == "code" &&
-                         request.field("grant_type") == "authorization_code" && request.field("code") == CODE &&
+                         request.field("grant_type") == "authorization_code" &&
+                         request.field("code") == CODE &&
                          request.field("redirect_uri") == requested("redirect_uri");
-    const bool isProven = requested("code_challenge_method") == "S256" && requested("code_challenge") == challenge;
+    const bool isProven =
+        requested("code_challenge_method") == "S256" && requested("code_challenge") == challenge;
     if (!isClient || !isGrant || !isProven)
         return {400, R"({"error": "invalid_grant"})"};
     return {.body = json::encode(Value::Map{{"access_token", ACCESS_TOKEN}, {"token_type", "Bearer"}})};

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/codecs/SigningKey.h"
 #include "platform/runtime/Value.h"
 #include "server/links/LinkSettings.h"
 #include "support/LocalHttpServer.h"
-#include "platform/codecs/SigningKey.h"
 
 namespace support {
 

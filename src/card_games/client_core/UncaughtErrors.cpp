@@ -1,12 +1,12 @@
 #include "card_games/client_core/UncaughtErrors.h"
 
 #include "card_games/client_core/helpers/Timers.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
 #include "card_games/client_core/managers/ExceptionManager.h"
 #include "platform/controls/Alert.h"
 #include "platform/host/Host.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
-#include "card_games/client_core/managers/AnalyticsManager.h"
 
 namespace qrn::card_games::client_core {
 

@@ -1,10 +1,10 @@
 #include "platform/host/Host.h"
 
 #include "platform/display/DisplayEngine.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/EventLoop.h"
 #include "platform/kits/Overlay.h"
 #include "platform/kits/simulated/SimulatedKits.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/storage/Directory.h"
 
 #include <algorithm>

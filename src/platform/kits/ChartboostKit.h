@@ -24,7 +24,11 @@ public:
     };
 
     ChartboostKitEvent(Subject whose, Step what, std::string where, std::string errorText = {})
-        : Event(CALLBACK), subject(whose), step(what), location(std::move(where)), error(std::move(errorText)) {}
+        : Event(CALLBACK),
+          subject(whose),
+          step(what),
+          location(std::move(where)),
+          error(std::move(errorText)) {}
 
     const Subject subject;
     const Step step;

@@ -2,8 +2,8 @@
 
 #include "platform/controls/Label.h"
 #include "platform/controls/PushButton.h"
-#include "platform/controls/Theme.h"
 #include "platform/controls/Skin.h"
+#include "platform/controls/Theme.h"
 #include "platform/controls/ThemeSkins.h"
 #include "platform/display/Shell.h"
 #include "platform/net/RedirectListener.h"
@@ -39,13 +39,14 @@ void WebView::setPlaceholder(std::string text) {
 }
 
 std::string WebView::watchRedirects(const std::string& redirectUri, RedirectHandler handler) {
-    _listener = std::make_unique<RedirectListener>(redirectUri, [this, handler](const encoding::Fields& query) {
-        if (!handler(query))
-            return false;
-        _url.clear();
-        refresh();
-        return true;
-    });
+    _listener =
+        std::make_unique<RedirectListener>(redirectUri, [this, handler](const encoding::Fields& query) {
+            if (!handler(query))
+                return false;
+            _url.clear();
+            refresh();
+            return true;
+        });
     return _listener->uri();
 }
 
@@ -73,12 +74,15 @@ void WebView::layOut() {
 }
 
 void WebView::addBrowserNotice() {
-    addCentered(std::make_shared<Label>("Go on in your browser", Theme::current().headingStyle(TITLE_SIZE, Theme::CRIMSON)),
+    addCentered(std::make_shared<Label>("Go on in your browser",
+                                        Theme::current().headingStyle(TITLE_SIZE, Theme::CRIMSON)),
                 TITLE_OFFSET);
     const auto divider = skins::divider();
     divider->setSize(Theme::scaled(DIVIDER_SIZE.x), Theme::scaled(DIVIDER_SIZE.y));
     addCentered(divider, DIVIDER_OFFSET);
-    addCentered(makeText("The sign-in page has opened there.\nThis screen closes by itself when you are done."), TEXT_OFFSET);
+    addCentered(
+        makeText("The sign-in page has opened there.\nThis screen closes by itself when you are done."),
+        TEXT_OFFSET);
 
     const auto again = std::make_shared<PushButton>("Open the page again");
     again->addEventListener(Event::TRIGGERED, [url = _url] { Shell::current().openLink(url); }).detach();

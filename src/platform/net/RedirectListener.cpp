@@ -104,7 +104,9 @@ private:
                 return;
             }
             acceptNext();
-            const auto judge = [this](const encoding::Fields& query, bool& isAwaited) { isAwaited = _handler(query); };
+            const auto judge = [this](const encoding::Fields& query, bool& isAwaited) {
+                isAwaited = _handler(query);
+            };
             std::make_shared<Exchange>(std::move(socket), weakly(judge))->start();
         }));
     }

@@ -22,7 +22,8 @@ struct OAuth2ClientTest : testing::Test, UserAgent {
 
     void start(double timeoutMs = 30'000) {
         results.clear();
-        client = std::make_shared<OAuth2Client>(OAuth2Client::Server{server.authEndpoint(), server.tokenEndpoint(), timeoutMs});
+        client = std::make_shared<OAuth2Client>(
+            OAuth2Client::Server{server.authEndpoint(), server.tokenEndpoint(), timeoutMs});
         client->requestAccessToken(grant, *this, [this](const auto& result) { results.push_back(result); });
         EXPECT_TRUE(results.empty());
     }
@@ -37,7 +38,8 @@ struct OAuth2ClientTest : testing::Test, UserAgent {
     support::TestLoop loop;
     support::TraceLog traceLog;
     AuthorizationServer server{loop};
-    OAuth2Client::Grant grant{AuthorizationServer::CLIENT_ID, AuthorizationServer::CLIENT_SECRET, "http://127.0.0.1", "a b"};
+    OAuth2Client::Grant grant{AuthorizationServer::CLIENT_ID, AuthorizationServer::CLIENT_SECRET,
+                              "http://127.0.0.1", "a b"};
     std::unique_ptr<RedirectListener> listener;
     std::shared_ptr<OAuth2Client> client;
     std::vector<OAuth2Client::Result> results;
@@ -92,7 +94,8 @@ TEST_F(OAuth2ClientTest, EveryBadAnswerOfTheTokenEndpointIsAnError) {
         server.answerExchangesWith([&answer](const auto&) { return answer; });
         start(answer ? 30'000 : 50);
         server.grant();
-        EXPECT_TRUE(result().isError() && result().accessToken.empty()) << (answer ? answer->body : "stalled");
+        EXPECT_TRUE(result().isError() && result().accessToken.empty())
+            << (answer ? answer->body : "stalled");
     }
     EXPECT_FALSE(traceLog.contains(AuthorizationServer::CLIENT_SECRET));
     EXPECT_FALSE(traceLog.contains(AuthorizationServer::ACCESS_TOKEN));

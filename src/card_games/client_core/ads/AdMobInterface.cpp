@@ -37,8 +37,10 @@ void AdMobInterface::initialize() {
 }
 
 void AdMobInterface::listenToKit() {
-    _subscriptions += _kit->addEventListener(AdMobKitEvent::INTERSTITIAL_RECEIVED, this, &AdMobInterface::kit_received);
-    _subscriptions += _kit->addEventListener(AdMobKitEvent::FAILED_TO_RECEIVE, this, &AdMobInterface::kit_failedToReceive);
+    _subscriptions +=
+        _kit->addEventListener(AdMobKitEvent::INTERSTITIAL_RECEIVED, this, &AdMobInterface::kit_received);
+    _subscriptions +=
+        _kit->addEventListener(AdMobKitEvent::FAILED_TO_RECEIVE, this, &AdMobInterface::kit_failedToReceive);
     _subscriptions += _kit->addEventListener(AdMobKitEvent::SCREEN_PRESENTED, [this] {
         trace("[ads] AdMob interstitial presented.");
         markOpened();
@@ -47,7 +49,8 @@ void AdMobInterface::listenToKit() {
         trace("[ads] AdMob interstitial closed.");
         markClosed();
     });
-    _subscriptions += _kit->addEventListener(AdMobKitEvent::LEAVING_APPLICATION, [] { trace("[ads] AdMob leave application."); });
+    _subscriptions += _kit->addEventListener(AdMobKitEvent::LEAVING_APPLICATION,
+                                             [] { trace("[ads] AdMob leave application."); });
 }
 
 void AdMobInterface::showInterstitial() {
@@ -56,7 +59,8 @@ void AdMobInterface::showInterstitial() {
     else if (_loading)
         _showOnLoad = true;
     else if (DeviceManager::isIos())
-        _connectionTest = std::make_unique<ConnectionTest>([this] { loadAndShow(); }, [this] { connectionTest_failed(); });
+        _connectionTest =
+            std::make_unique<ConnectionTest>([this] { loadAndShow(); }, [this] { connectionTest_failed(); });
     else
         loadAndShow();
 }

@@ -3,6 +3,7 @@
 #include "card_games/client_core/managers/ConfigManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "platform/runtime/Trace.h"
+
 #include <array>
 
 namespace qrn::card_games::client_core {
@@ -17,8 +18,10 @@ using Step = ChartboostKitEvent::Step;
 constexpr const char* LOCATION = "Default";
 
 // In the order of ChartboostKitEvent's enumerations.
-constexpr std::array SUBJECT_NAMES{"Interstitial", "More apps", "Rewarded video", "Video", "In-play", "Store sheet", "Click"};
-constexpr std::array STEP_NAMES{"cached", "failed to load", "showed", "clicked", "closed", "dismissed", "completed", "failed to record"};
+constexpr std::array SUBJECT_NAMES{"Interstitial", "More apps",   "Rewarded video", "Video",
+                                   "In-play",      "Store sheet", "Click"};
+constexpr std::array STEP_NAMES{"cached", "failed to load", "showed",    "clicked",
+                                "closed", "dismissed",      "completed", "failed to record"};
 
 void traceCallback(const ChartboostKitEvent& event) {
     const char* const subject = SUBJECT_NAMES.at(static_cast<std::size_t>(event.subject));
@@ -45,7 +48,8 @@ void ChartboostInterface::initialize() {
     trace("[ads] Initializing Chartboost.");
     const auto& [appId, signature] = ConfigManager::instance().config().chartboost[DeviceManager::platform()];
     _kit->start(appId, signature);
-    _subscriptions += _kit->addEventListener(ChartboostKitEvent::CALLBACK, this, &ChartboostInterface::kit_callback);
+    _subscriptions +=
+        _kit->addEventListener(ChartboostKitEvent::CALLBACK, this, &ChartboostInterface::kit_callback);
 }
 
 void ChartboostInterface::showInterstitial() {

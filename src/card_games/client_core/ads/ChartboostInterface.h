@@ -5,7 +5,8 @@
 
 namespace qrn::card_games::client_core {
 
-// The adapter of Chartboost. It shows only what a preload has asked for, and says nothing when there was none.
+// The adapter of Chartboost. It shows only what a preload has asked for, and says nothing when there was
+// none.
 class ChartboostInterface final : public AdInterface {
 public:
     // The kit is null on a device that does not support it.

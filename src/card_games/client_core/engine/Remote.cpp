@@ -2,10 +2,10 @@
 
 #include "card_games/client_core/engine/RemoteEvent.h"
 #include "card_games/client_core/events/GameSocketEvent.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
 #include "card_games/client_core/managers/AvatarManager.h"
 #include "card_games/client_core/sockets/GameSocket.h"
 #include "platform/runtime/Trace.h"
-#include "card_games/client_core/managers/AnalyticsManager.h"
 
 namespace qrn::card_games::client_core {
 
@@ -24,8 +24,9 @@ AvatarsReply replyFor(const std::vector<std::string>& playerIds, const Value& an
 void trackEvent(const Value& params) {
     const Value& label = params["label"];
     AnalyticsManager::instance().trackEvent(params["category"].textOr(""), params["action"].textOr(""),
-        label.isNull() ? std::nullopt : std::optional(label.toText()),
-        params["value"].numberOr(AnalyticsManager::NO_VALUE), params["extra_params"]);
+                                            label.isNull() ? std::nullopt : std::optional(label.toText()),
+                                            params["value"].numberOr(AnalyticsManager::NO_VALUE),
+                                            params["extra_params"]);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 namespace qrn::card_games::client_core {
 
-// What became of an interstitial. The adapters dispatch the first three; the AdManager follows each of its own
-// with INTERSTITIAL_CHANGED.
+// What became of an interstitial. The adapters dispatch the first three; the AdManager follows each of its
+// own with INTERSTITIAL_CHANGED.
 class AdEvent : public platform::Event {
 public:
     static constexpr platform::EventType<AdEvent> INTERSTITIAL_OPENED{"ad_event_interstitial_opened"};

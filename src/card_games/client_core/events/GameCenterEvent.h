@@ -10,10 +10,13 @@ class GameCenterEvent : public platform::Event {
 public:
     static constexpr platform::EventType<GameCenterEvent> AUTH_SUCCEEDED{"game_center_event_auth_succeeded"};
     static constexpr platform::EventType<GameCenterEvent> AUTH_FAILED{"game_center_event_auth_failed"};
-    static constexpr platform::EventType<GameCenterEvent> SIGNATURE_SUCCEEDED{"game_center_event_signature_succeeded"};
-    static constexpr platform::EventType<GameCenterEvent> SIGNATURE_FAILED{"game_center_event_signature_failed"};
+    static constexpr platform::EventType<GameCenterEvent> SIGNATURE_SUCCEEDED{
+        "game_center_event_signature_succeeded"};
+    static constexpr platform::EventType<GameCenterEvent> SIGNATURE_FAILED{
+        "game_center_event_signature_failed"};
 
-    explicit GameCenterEvent(platform::EventType<GameCenterEvent> type, platform::IdentityVerificationData proof = {})
+    explicit GameCenterEvent(platform::EventType<GameCenterEvent> type,
+                             platform::IdentityVerificationData proof = {})
         : Event(type), data(std::move(proof)) {}
 
     // Of SIGNATURE_SUCCEEDED.

@@ -6,6 +6,7 @@
 #include "card_games/client_core/managers/ConfigManager.h"
 #include "platform/kits/Kits.h"
 #include "platform/runtime/Trace.h"
+
 #include <algorithm>
 
 namespace qrn::card_games::client_core {
@@ -23,7 +24,8 @@ void AdManager::addNetwork(const std::shared_ptr<AdInterface>& network) {
         _asked.reset();
         announce(AdEvent::INTERSTITIAL_OPENED);
     });
-    _subscriptions += network->addEventListener(AdEvent::INTERSTITIAL_CLOSED, [this] { announce(AdEvent::INTERSTITIAL_CLOSED); });
+    _subscriptions += network->addEventListener(AdEvent::INTERSTITIAL_CLOSED,
+                                                [this] { announce(AdEvent::INTERSTITIAL_CLOSED); });
     _subscriptions += network->addEventListener(AdEvent::INTERSTITIAL_FAILED, [this, position] {
         if (_asked == position)
             showFrom(position + 1);
@@ -35,7 +37,8 @@ bool AdManager::shouldShowAds() const {
 }
 
 bool AdManager::interstitialReady() const {
-    return std::ranges::any_of(_networks, [](const auto& network) { return network->available() && network->interstitialReady(); });
+    return std::ranges::any_of(
+        _networks, [](const auto& network) { return network->available() && network->interstitialReady(); });
 }
 
 bool AdManager::interstitialShowing() const {

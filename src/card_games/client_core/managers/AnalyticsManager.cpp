@@ -55,14 +55,16 @@ void AnalyticsManager::trackScene(const std::string& name) {
 }
 
 void AnalyticsManager::trackEvent(const std::string& category, const std::string& action,
-                                  const std::optional<std::string>& label, double value, const Value& extraParams) {
+                                  const std::optional<std::string>& label, double value,
+                                  const Value& extraParams) {
     trace("[analytics] Tracking event: category={}, action={}, label={}, value={}", category, action,
           label.value_or("null"), Value(value).toText());
     if (enabled())
         _kit->sendEvent({category, action, label, value, extraParams});
 }
 
-void AnalyticsManager::trackError(const platform::UncaughtError& error, bool isFatal, const Value& extraParams) {
+void AnalyticsManager::trackError(const platform::UncaughtError& error, bool isFatal,
+                                  const Value& extraParams) {
     if (error.kind == platform::UncaughtError::Kind::Other)
         return;
     trace("[analytics] Tracking error: message={}, isFatal={}", error.message, isFatal);

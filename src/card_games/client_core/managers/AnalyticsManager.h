@@ -30,7 +30,8 @@ public:
                     const std::optional<std::string>& label = std::nullopt, double value = NO_VALUE,
                     const platform::Value& extraParams = {});
     // Ignores a thrown value that is no error.
-    void trackError(const platform::UncaughtError& error, bool isFatal, const platform::Value& extraParams = {});
+    void trackError(const platform::UncaughtError& error, bool isFatal,
+                    const platform::Value& extraParams = {});
 
 private:
     void startTracker();

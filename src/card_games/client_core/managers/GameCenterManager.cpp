@@ -50,7 +50,8 @@ void GameCenterManager::authenticateLocalUser() {
 }
 
 void GameCenterManager::listenToKit() {
-    _subscriptions += _kit->addEventListener(GameCenterKit::AUTH_SUCCEEDED, this, &GameCenterManager::kit_authSucceeded);
+    _subscriptions +=
+        _kit->addEventListener(GameCenterKit::AUTH_SUCCEEDED, this, &GameCenterManager::kit_authSucceeded);
     _subscriptions += _kit->addEventListener(GameCenterKit::AUTH_FAILED, [this] {
         trace("[game center] authentication failed.");
         dispatchEvent(GameCenterEvent(GameCenterEvent::AUTH_FAILED));

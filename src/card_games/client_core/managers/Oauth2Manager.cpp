@@ -5,6 +5,7 @@
 #include "platform/kits/WebView.h"
 #include "platform/net/OAuth2Client.h"
 #include "platform/runtime/Trace.h"
+
 #include <utility>
 
 namespace qrn::card_games::client_core {
@@ -22,7 +23,8 @@ void Oauth2Manager::authWithGoogle() {
     const Configuration::Google& google = ConfigManager::instance().config().google;
     _client = std::make_shared<OAuth2Client>(OAuth2Client::Server{google.authEndpoint, google.tokenEndpoint});
     _client->requestAccessToken(
-        {google.clientId, google.clientSecret, google.redirectUri, "openid email profile"}, _overlay->webView(),
+        {google.clientId, google.clientSecret, google.redirectUri, "openid email profile"},
+        _overlay->webView(),
         [this](const OAuth2Client::Result& result) { client_result(result.isError(), result.accessToken); });
 }
 

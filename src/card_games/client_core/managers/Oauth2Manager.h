@@ -11,8 +11,8 @@ namespace qrn::card_games::client_core {
 
 class SignInOverlay;
 
-// Signs the player in with Google, on a web view over whatever scene is showing. A sign-in has no time-out and
-// ends in one Oauth2Event; the access token passes through in that and is not kept.
+// Signs the player in with Google, on a web view over whatever scene is showing. A sign-in has no time-out
+// and ends in one Oauth2Event; the access token passes through in that and is not kept.
 class Oauth2Manager : public Manager<Oauth2Manager> {
 public:
     static constexpr std::string_view NAME = "Oauth2Manager";

@@ -24,7 +24,8 @@ RateManager::RateManager(SingletonBlocker) : _kit(Bootstrap::kits().rating) {
                   .launches = config.rateLaunchDelay,
                   .significantEvents = config.rateGameDelay,
                   .days = config.rateDayDelay});
-    _subscriptions += DeviceManager::instance().addEventListener(ProcEvent::ACTIVATE, this, &RateManager::appLaunched);
+    _subscriptions +=
+        DeviceManager::instance().addEventListener(ProcEvent::ACTIVATE, this, &RateManager::appLaunched);
     platform::trace("[rate] Supported");
 }
 

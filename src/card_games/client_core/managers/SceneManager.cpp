@@ -1,6 +1,7 @@
 #include "card_games/client_core/managers/SceneManager.h"
 
 #include "card_games/client_core/Bootstrap.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
 #include "platform/display/DisplayEngine.h"
@@ -9,7 +10,6 @@
 #include "platform/host/Host.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
-#include "card_games/client_core/managers/AnalyticsManager.h"
 
 namespace qrn::card_games::client_core {
 namespace {

@@ -58,7 +58,8 @@ void ViralManager::startFacebook() {
     trace("[viral] Facebook supported. facebookAppId={}", appId);
 }
 
-void ViralManager::resend(platform::EventType<platform::Event> notification, platform::EventType<ViralEvent> type) {
+void ViralManager::resend(platform::EventType<platform::Event> notification,
+                          platform::EventType<ViralEvent> type) {
     _subscriptions += _kit->addEventListener(notification, [this, type] { dispatchEvent(ViralEvent(type)); });
 }
 

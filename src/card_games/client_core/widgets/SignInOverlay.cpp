@@ -3,6 +3,7 @@
 #include "card_games/client_core/widgets/ScaledButton.h"
 #include "platform/display/Quad.h"
 #include "platform/kits/WebView.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -15,14 +15,16 @@ constexpr int FONT_SIZE = 80;
 
 } // namespace
 
-Interstitial::Interstitial(const InterstitialOptions& opts) : Simple(opts), _targetSceneClass(opts.targetSceneClass) {}
+Interstitial::Interstitial(const InterstitialOptions& opts)
+    : Simple(opts), _targetSceneClass(opts.targetSceneClass) {}
 
 void Interstitial::setup() {
     Simple::setup();
     const double width = DeviceManager::fullScreenWidth();
     const double height = DeviceManager::fullScreenHeight();
     hudLayer()
-        .add<ScaledTextField>(0.5 * width, 0.2 * height, "An ad will show shortly.", "Neuton", FONT_SIZE, 0xFFFFFF)
+        .add<ScaledTextField>(0.5 * width, 0.2 * height, "An ad will show shortly.", "Neuton", FONT_SIZE,
+                              0xFFFFFF)
         ->centerAt(width / 2, height / 2);
 
     AdManager& ads = AdManager::instance();

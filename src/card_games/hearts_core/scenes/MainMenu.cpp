@@ -2,9 +2,11 @@
 
 #include "card_games/client_core/Bootstrap.h"
 #include "card_games/client_core/layers/Backdrop.h"
+#include "card_games/client_core/managers/AnalyticsManager.h"
 #include "card_games/client_core/managers/ConfigManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/ExceptionManager.h"
+#include "card_games/client_core/managers/RateManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/client_core/managers/SettingsManager.h"
 #include "card_games/client_core/managers/SinglePlayerManager.h"
@@ -27,8 +29,6 @@
 #include "platform/controls/Theme.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/runtime/Trace.h"
-#include "card_games/client_core/managers/AnalyticsManager.h"
-#include "card_games/client_core/managers/RateManager.h"
 
 #include <algorithm>
 

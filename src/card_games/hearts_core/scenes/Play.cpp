@@ -3,6 +3,7 @@
 #include "card_games/client_core/engine/EngineEvent.h"
 #include "card_games/client_core/engine/RemoteEvent.h"
 #include "card_games/client_core/events/ProcEvent.h"
+#include "card_games/client_core/managers/AdManager.h"
 #include "card_games/client_core/managers/DeckManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/JuggleManager.h"
@@ -12,6 +13,7 @@
 #include "card_games/client_core/widgets/Card.h"
 #include "card_games/hearts_core/engine/HeartsLocal.h"
 #include "card_games/hearts_core/engine/HeartsRemote.h"
+#include "card_games/hearts_core/scenes/Interstitial.h"
 #include "card_games/hearts_core/scenes/LoadPlay.h"
 #include "card_games/hearts_core/scenes/MainMenu.h"
 #include "card_games/hearts_core/scenes/Result.h"
@@ -21,8 +23,6 @@
 #include "platform/controls/Alert.h"
 #include "platform/display/Button.h"
 #include "platform/runtime/Trace.h"
-#include "card_games/client_core/managers/AdManager.h"
-#include "card_games/hearts_core/scenes/Interstitial.h"
 
 #include <algorithm>
 
@@ -212,7 +212,8 @@ void Play::transitionToResult() {
                                 _handlers->playerData(),
                                 isSinglePlayer() ? SINGLE_PLAYER_SCORES_TAB : ONLINE_SCORES_TAB};
     if (AdManager::instance().shouldShowAds())
-        SceneManager::instance().transitionToClass<Interstitial>({{}, SceneManager::classOf<Result>(options)});
+        SceneManager::instance().transitionToClass<Interstitial>(
+            {{}, SceneManager::classOf<Result>(options)});
     else
         SceneManager::instance().transitionToClass<Result>(options);
 }

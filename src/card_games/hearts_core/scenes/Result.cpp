@@ -4,6 +4,7 @@
 #include "card_games/client_core/managers/AssetManager.h"
 #include "card_games/client_core/managers/AvatarManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
+#include "card_games/client_core/managers/RateManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/client_core/managers/SoundManager.h"
 #include "card_games/client_core/managers/SoundNames.h"
@@ -15,7 +16,6 @@
 #include "card_games/hearts_core/scenes/play/TableBackdrop.h"
 #include "card_games/hearts_core/widgets/ResultFlag.h"
 #include "platform/display/GlowFilter.h"
-#include "card_games/client_core/managers/RateManager.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "card_games/hearts_core/scenes/Settings.h"
 
 #include "card_games/client_core/managers/DeviceManager.h"
+#include "card_games/hearts_core/scenes/settings/AccountTab.h"
 #include "card_games/hearts_core/scenes/settings/GraphicsTab.h"
 #include "card_games/hearts_core/scenes/settings/SinglePlayerTab.h"
 #include "card_games/hearts_core/scenes/settings/SoundTab.h"
 #include "card_games/hearts_core/widgets/TabButton.h"
-#include "card_games/hearts_core/scenes/settings/AccountTab.h"
 
 #include <fmt/core.h>
 

@@ -30,9 +30,11 @@ constexpr Line NOTICE{50, 1420};
 
 void paintPoster(Picture& picture) {
     const double scale = std::max(picture.width() / POSTER_SIZE.x, picture.height() / POSTER_SIZE.y);
-    const Matrix centered = Matrix::scaling(scale, scale).then(
-        Matrix::translation((picture.width() - scale * POSTER_SIZE.x) / 2, 0));
-    VectorMovie::parse(simulationFiles().content("house_ad.svg"))->childByName("poster")->draw(picture, centered);
+    const Matrix centered = Matrix::scaling(scale, scale)
+                                .then(Matrix::translation((picture.width() - scale * POSTER_SIZE.x) / 2, 0));
+    VectorMovie::parse(simulationFiles().content("house_ad.svg"))
+        ->childByName("poster")
+        ->draw(picture, centered);
 }
 
 } // namespace
@@ -56,7 +58,8 @@ void HouseAd::build(double width, double height) {
         label->setPosition(std::round((width - label->width()) / 2), std::round(Theme::scaled(line.top)));
     };
     addLine("Take a breather", theme.headingStyle(HEADLINE.fontSize, Theme::IVORY), HEADLINE);
-    addLine("Still water, thin air, and nobody keeping score.", theme.textStyle(SLOGAN.fontSize, Theme::IVORY), SLOGAN);
+    addLine("Still water, thin air, and nobody keeping score.",
+            theme.textStyle(SLOGAN.fontSize, Theme::IVORY), SLOGAN);
     addLine("Simulated advertisement, in place of one from " + _network,
             theme.textStyle(NOTICE.fontSize, Theme::BRASS), NOTICE);
 

@@ -11,12 +11,12 @@ namespace platform {
 void SimulatedAdMob::loadInterstitial(const UnitIds& ids) {
     record("adMob.loadInterstitial", ids);
     _simulation->answer(Simulation::Request::ADMOB_LOAD, weakly([this](Simulation::Outcome outcome) {
-        _isReady = outcome == Simulation::Outcome::SUCCESS;
-        if (_isReady)
-            dispatchEvent(AdMobKitEvent(AdMobKitEvent::INTERSTITIAL_RECEIVED));
-        else
-            dispatchEvent(AdMobKitEvent(AdMobKitEvent::FAILED_TO_RECEIVE, "No fill."));
-    }));
+                            _isReady = outcome == Simulation::Outcome::SUCCESS;
+                            if (_isReady)
+                                dispatchEvent(AdMobKitEvent(AdMobKitEvent::INTERSTITIAL_RECEIVED));
+                            else
+                                dispatchEvent(AdMobKitEvent(AdMobKitEvent::FAILED_TO_RECEIVE, "No fill."));
+                        }));
 }
 
 void SimulatedAdMob::showPendingInterstitial() {
@@ -24,7 +24,8 @@ void SimulatedAdMob::showPendingInterstitial() {
         return;
     _simulation->record("adMob.showInterstitial");
     EventLoop::current().post(weakly([this] {
-        HouseAd::present("AdMob", weakly([this] { dispatchEvent(AdMobKitEvent(AdMobKitEvent::SCREEN_DISMISSED)); }));
+        HouseAd::present("AdMob",
+                         weakly([this] { dispatchEvent(AdMobKitEvent(AdMobKitEvent::SCREEN_DISMISSED)); }));
         dispatchEvent(AdMobKitEvent(AdMobKitEvent::SCREEN_PRESENTED));
     }));
 }

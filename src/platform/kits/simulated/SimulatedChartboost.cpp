@@ -14,12 +14,13 @@ void SimulatedChartboost::start(const std::string&, const std::string&) {
 
 void SimulatedChartboost::cacheInterstitial(const std::string& location) {
     _simulation->record("chartboost.cacheInterstitial", {{"location", location}});
-    _simulation->answer(Simulation::Request::CHARTBOOST_LOAD, weakly([this, location](Simulation::Outcome outcome) {
-        if (outcome != Simulation::Outcome::SUCCESS)
-            return report(Step::FAILED_TO_LOAD, location, "No ad found.");
-        _cached.insert(location);
-        report(Step::CACHED, location);
-    }));
+    _simulation->answer(Simulation::Request::CHARTBOOST_LOAD,
+                        weakly([this, location](Simulation::Outcome outcome) {
+                            if (outcome != Simulation::Outcome::SUCCESS)
+                                return report(Step::FAILED_TO_LOAD, location, "No ad found.");
+                            _cached.insert(location);
+                            report(Step::CACHED, location);
+                        }));
 }
 
 void SimulatedChartboost::showInterstitial(const std::string& location) {

@@ -11,7 +11,8 @@ class Simulation;
 // A Chartboost whose only advertisement is the house's own.
 class SimulatedChartboost final : public ChartboostKit {
 public:
-    explicit SimulatedChartboost(std::shared_ptr<Simulation> simulation) : _simulation(std::move(simulation)) {}
+    explicit SimulatedChartboost(std::shared_ptr<Simulation> simulation)
+        : _simulation(std::move(simulation)) {}
 
     void start(const std::string& appId, const std::string& signature) override;
 

@@ -34,9 +34,9 @@ void SimulatedGameCenter::authenticateLocalPlayer() {
 
 void SimulatedGameCenter::signIn() {
     _simulation->answer(Simulation::Request::GAME_CENTER_LOGIN, weakly([this](Outcome outcome) {
-        _isAuthenticated = outcome == Outcome::SUCCESS;
-        dispatchEvent(Event(_isAuthenticated ? AUTH_SUCCEEDED : AUTH_FAILED));
-    }));
+                            _isAuthenticated = outcome == Outcome::SUCCESS;
+                            dispatchEvent(Event(_isAuthenticated ? AUTH_SUCCEEDED : AUTH_FAILED));
+                        }));
 }
 
 std::string SimulatedGameCenter::playerId() const {
@@ -45,18 +45,18 @@ std::string SimulatedGameCenter::playerId() const {
 
 void SimulatedGameCenter::generateIdentitySignature() {
     _simulation->answer(Simulation::Request::GAME_CENTER_SIGNATURE, weakly([this](Outcome outcome) {
-        std::optional<IdentityVerificationData> proof;
-        try {
-            if (outcome == Outcome::SUCCESS)
-                proof = signIdentity();
-        } catch (const Error& error) {
-            trace("[simulation] {}", error.what());
-        }
-        if (proof)
-            dispatchEvent(SignatureEvent(*proof));
-        else
-            dispatchEvent(Event(SIGNATURE_FAILED));
-    }));
+                            std::optional<IdentityVerificationData> proof;
+                            try {
+                                if (outcome == Outcome::SUCCESS)
+                                    proof = signIdentity();
+                            } catch (const Error& error) {
+                                trace("[simulation] {}", error.what());
+                            }
+                            if (proof)
+                                dispatchEvent(SignatureEvent(*proof));
+                            else
+                                dispatchEvent(Event(SIGNATURE_FAILED));
+                        }));
 }
 
 SigningKey SimulatedGameCenter::signingKey() const {

@@ -8,8 +8,8 @@ class SigningKey;
 class Simulation;
 
 // A Game Center with one made-up player for each installation, who signs in once in a run. Its signatures are
-// real ones, by a key that it makes on first use and keeps in a protected store. The key's certificate lies in
-// the simulation's directory, for a server that is to believe them.
+// real ones, by a key that it makes on first use and keeps in a protected store. The key's certificate lies
+// in the simulation's directory, for a server that is to believe them.
 class SimulatedGameCenter final : public GameCenterKit {
 public:
     static constexpr const char* CERTIFICATE_FILE = "game-center.pem";

@@ -41,8 +41,9 @@ public:
     }
 
     void sendException(const std::string& description, bool isFatal, const Value& extraParams) override {
-        _simulation->record("analytics.exception",
-                            {{"description", description}, {"isFatal", isFatal}, {"extraParams", extraParams}});
+        _simulation->record(
+            "analytics.exception",
+            {{"description", description}, {"isFatal", isFatal}, {"extraParams", extraParams}});
     }
 
     void setDeveloperKey(const std::string&, const std::optional<std::string>& appId) override {
@@ -74,7 +75,8 @@ Kits simulatedKits(const Directory& directory, const std::string& applicationId,
             .offerWall = recorder,
             .rating = std::make_shared<SimulatedRating>(simulation),
             .social = std::make_shared<SimulatedSocial>(simulation),
-            .gameCenter = hasGameCenter ? std::make_shared<SimulatedGameCenter>(simulation, applicationId) : nullptr,
+            .gameCenter =
+                hasGameCenter ? std::make_shared<SimulatedGameCenter>(simulation, applicationId) : nullptr,
             .simulation = simulation};
 }
 

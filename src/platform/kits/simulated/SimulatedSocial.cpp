@@ -18,7 +18,8 @@ constexpr std::size_t TOKEN_BYTES = 24;
 } // namespace
 
 SimulatedSocial::SimulatedSocial(std::shared_ptr<Simulation> simulation)
-    : _simulation(std::move(simulation)), _accessToken(encoding::toBase64Url(crypto::randomBytes(TOKEN_BYTES))) {}
+    : _simulation(std::move(simulation)),
+      _accessToken(encoding::toBase64Url(crypto::randomBytes(TOKEN_BYTES))) {}
 
 void SimulatedSocial::initFacebook(const std::string& appId) {
     _simulation->record("facebook.init", {{"appId", appId}});
@@ -36,11 +37,11 @@ void SimulatedSocial::logIn(const std::vector<std::string>& readPermissions) {
 
 void SimulatedSocial::dialog_confirmed() {
     _simulation->answer(Simulation::Request::FACEBOOK_LOGIN, weakly([this](Outcome outcome) {
-        if (outcome != Outcome::SUCCESS)
-            return dispatchEvent(Event(LOGIN_FAILED));
-        _simulation->remember(IS_LOGGED_IN, true);
-        dispatchEvent(Event(LOGGED_IN));
-    }));
+                            if (outcome != Outcome::SUCCESS)
+                                return dispatchEvent(Event(LOGIN_FAILED));
+                            _simulation->remember(IS_LOGGED_IN, true);
+                            dispatchEvent(Event(LOGGED_IN));
+                        }));
 }
 
 void SimulatedSocial::logOut() {
@@ -59,13 +60,13 @@ std::optional<std::string> SimulatedSocial::accessToken() const {
 
 void SimulatedSocial::requestMyProfile(ProfileListener listener) {
     _simulation->answer(Simulation::Request::FACEBOOK_PROFILE, weakly([this, listener](Outcome outcome) {
-        if (outcome == Outcome::FAILURE || !isLoggedIn())
-            return listener(Value());
-        Value::List users;
-        if (outcome == Outcome::SUCCESS)
-            users.emplace_back(Value::Map{{"id", _simulation->lastingId(USER_ID)}});
-        listener(users);
-    }));
+                            if (outcome == Outcome::FAILURE || !isLoggedIn())
+                                return listener(Value());
+                            Value::List users;
+                            if (outcome == Outcome::SUCCESS)
+                                users.emplace_back(Value::Map{{"id", _simulation->lastingId(USER_ID)}});
+                            listener(users);
+                        }));
 }
 
 } // namespace platform

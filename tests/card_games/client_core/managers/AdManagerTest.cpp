@@ -34,11 +34,12 @@ struct Ads {
             simulation->setConduct(Request::ADMOB_LOAD, adMob);
             simulation->setConduct(Request::CHARTBOOST_LOAD, chartboost);
         }
-        for (const auto type : {AdEvent::INTERSTITIAL_OPENED, AdEvent::INTERSTITIAL_CLOSED, AdEvent::INTERSTITIAL_FAILED})
-            listeners += AdManager::instance().addEventListener(type, [this](AdEvent& event) { latest = event.type(); });
-        listeners += AdManager::instance().addEventListener(AdEvent::INTERSTITIAL_CHANGED, [this] {
-            changedTo = latest.substr(latest.rfind('_') + 1);
-        });
+        for (const auto type :
+             {AdEvent::INTERSTITIAL_OPENED, AdEvent::INTERSTITIAL_CLOSED, AdEvent::INTERSTITIAL_FAILED})
+            listeners += AdManager::instance().addEventListener(
+                type, [this](AdEvent& event) { latest = event.type(); });
+        listeners += AdManager::instance().addEventListener(
+            AdEvent::INTERSTITIAL_CHANGED, [this] { changedTo = latest.substr(latest.rfind('_') + 1); });
         return AdManager::instance();
     }
 
@@ -135,7 +136,8 @@ TEST(AdManager, ShowsOneAdvertisementAtATimeUntilThePlayerClosesIt) {
     support::simulationOf(ads.app).setConduct(Request::ADMOB_LOAD, LOADS);
     manager.showInterstitial();
     manager.cancelInterstitial();
-    ads.app.host().kits().chartboost->dispatchEvent(Callback(Callback::Subject::MORE_APPS, Callback::Step::CLOSED, "Default"));
+    ads.app.host().kits().chartboost->dispatchEvent(
+        Callback(Callback::Subject::MORE_APPS, Callback::Step::CLOSED, "Default"));
     EXPECT_EQ(ads.outcome(), "opened Chartboost");
 
     ads.app.host().pressBack();

@@ -55,7 +55,8 @@ TEST(AnalyticsManager, EachBuildStartsTheKitsWithItsOwnIdsAndGivesNoKeyAway) {
         EXPECT_EQ(kitCalls(app, "analytics"), each.analytics);
         EXPECT_EQ(kitCalls(app, "attribution"), each.attribution);
         EXPECT_NE(kitCalls(app, "adMob.start").at(0).find(each.banner), std::string::npos);
-        EXPECT_EQ(kitCalls(app, "offerWall"), Texts{R"({"call":"offerWall.connect","enable_logging":false})"});
+        EXPECT_EQ(kitCalls(app, "offerWall"),
+                  Texts{R"({"call":"offerWall.connect","enable_logging":false})"});
         EXPECT_FALSE(app.traceLog().contains("secret"));
         for (const std::string& call : kitCalls(app))
             EXPECT_EQ(call.find("secret"), std::string::npos) << call;
@@ -81,7 +82,8 @@ TEST(AnalyticsManager, SendsScreensEventsAndUncaughtErrorsOnlyInProduction) {
 
         EXPECT_EQ(kitCalls(app, "analytics"), env == "prod" ? hits : Texts());
         EXPECT_EQ(kitCalls(app, "attribution.trackLaunch").size(), 1);
-        EXPECT_TRUE(app.traceLog().contains("[analytics] Tracking event: category=a, action=b, label=null, value=NaN"));
+        EXPECT_TRUE(app.traceLog().contains(
+            "[analytics] Tracking event: category=a, action=b, label=null, value=NaN"));
         EXPECT_EQ(app.traceLog().count("[analytics] Tracking error: "), 1);
     }
 }

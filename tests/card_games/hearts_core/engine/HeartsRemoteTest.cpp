@@ -102,7 +102,8 @@ TEST_F(HeartsRemoteTest, TurnsTheServersMessagesIntoEvents) {
 
 TEST_F(HeartsRemoteTest, TracksTheEventsThatTheServerSends) {
     join();
-    server.sendMessage("track_event", json::decode(R"({"category": "c", "action": "a", "label": "l", "value": 0})"));
+    server.sendMessage("track_event",
+                       json::decode(R"({"category": "c", "action": "a", "label": "l", "value": 0})"));
     server.sendMessage("track_event", json::decode(R"({"category": "c", "action": "a", "value": null})"));
     app.settle();
     EXPECT_TRUE(app.traceLog().contains("Tracking event: category=c, action=a, label=l, value=0"));

@@ -34,7 +34,8 @@ std::string refused(const std::string& service) {
     return "We're sorry :-( We were unable to verify your " + service + " account.  Please try again.";
 }
 std::string failed(const std::string& service) {
-    return "We're sorry :-( We were unable to link your " + service + " account to the game.  Please try again.";
+    return "We're sorry :-( We were unable to link your " + service +
+           " account to the game.  Please try again.";
 }
 std::string loggedOut(const std::string& service) {
     return "Logout success You have successfully logged out of " + service +
@@ -55,8 +56,9 @@ struct AccountTabTest : testing::Test {
     }
 
     void openAs(const std::string& name) {
-        app.start();
+        app.startManagers();
         SettingsManager::update(setting::NAME, name);
+        app.restart();
         openTab();
     }
     void openTab() {
@@ -65,7 +67,9 @@ struct AccountTabTest : testing::Test {
     }
 
     void tap(const std::string& button) { app.tapPicture("settings_scene/account/" + button); }
-    bool shows(const std::string& button) const { return app.picture("settings_scene/account/" + button) != nullptr; }
+    bool shows(const std::string& button) const {
+        return app.picture("settings_scene/account/" + button) != nullptr;
+    }
 
     void openGoogle() {
         tap("google_login");
@@ -94,7 +98,8 @@ struct AccountTabTest : testing::Test {
         SettingsManager::flush(true);
         EXPECT_FALSE(app.traceLog().contains(secret));
         for (const auto& file : std::filesystem::recursive_directory_iterator(app.storage().path())) {
-            EXPECT_TRUE(file.is_directory() || platform::files::read(file.path()).find(secret) == std::string::npos)
+            EXPECT_TRUE(file.is_directory() ||
+                        platform::files::read(file.path()).find(secret) == std::string::npos)
                 << file.path();
         }
     }
@@ -137,7 +142,8 @@ TEST_F(AccountTabTest, LinksGoogleThroughTheBrowserAndIgnoresAForgedRedirect) {
 }
 
 TEST_F(AccountTabTest, TellsEveryOtherEndOfAGoogleSignInApart) {
-    const std::string canceled = "Canceled Google login canceled.  Please click the Google button if you want to try again.";
+    const std::string canceled =
+        "Canceled Google login canceled.  Please click the Google button if you want to try again.";
     openAs("Ann");
     openGoogle();
     google.deny();
@@ -219,7 +225,8 @@ TEST_F(AccountTabTest, LinksGameCenterOnceTheServerTrustsTheSimulatedKey) {
     EXPECT_EQ(report(), refused("Game Center"));
 
     server::LinkSettings links = providers.settings();
-    links.gameCenter->authorityFile = simulationOf(app).directory().pathOf(platform::SimulatedGameCenter::CERTIFICATE_FILE);
+    links.gameCenter->authorityFile =
+        simulationOf(app).directory().pathOf(platform::SimulatedGameCenter::CERTIFICATE_FILE);
     const std::string url = providers.publish(platform::files::read(links.gameCenter->authorityFile));
     startServer(links);
     app.restart();
@@ -264,6 +271,7 @@ TEST_F(AccountTabTest, AnAnswerThatComesAfterTheScreenHasGoneLinksNothing) {
 TEST_F(AccountTabTest, OnADesktopAsBuiltOnlyTheNamePlateLeadsAnywhere) {
     app.hostOptions().device = SimulatedDevice::NONE;
     app.config().google.clientId = "";
+    server->stop();
     openAs("Wilhelmina1234");
     EXPECT_TRUE(app.showsText("Wilhelmina"));
     EXPECT_FALSE(shows("game_center_text"));

@@ -47,8 +47,8 @@ TEST_F(InterstitialTest, AFinishedGameGoesThroughThePreloadedAdvertisementToItsR
     closeAd();
     EXPECT_EQ(app.sceneName(), "Result");
     EXPECT_FALSE(showsAd());
-    EXPECT_EQ(kitCalls(app, "rating"),
-              (std::vector<std::string>{R"({"call":"rating.launch"})", R"({"call":"rating.significantEvent"})"}));
+    EXPECT_EQ(kitCalls(app, "rating"), (std::vector<std::string>{R"({"call":"rating.launch"})",
+                                                                 R"({"call":"rating.significantEvent"})"}));
 }
 
 TEST_F(InterstitialTest, IsLeftOutWhenAdsAreOff) {

@@ -3,12 +3,12 @@
 #include "card_games/client_core/engine/IEngine.h"
 #include "card_games/client_core/engine/RemoteEvent.h"
 #include "card_games/client_core/events/AvatarEvent.h"
+#include "card_games/client_core/managers/AdManager.h"
 #include "card_games/client_core/managers/AvatarManager.h"
 #include "card_games/client_core/widgets/Card.h"
 #include "card_games/hearts_core/scenes/play/BadEntry.h"
 #include "card_games/hearts_core/scenes/play/TableView.h"
 #include "card_games/hearts_core/widgets/ExpressionPopup.h"
-#include "card_games/client_core/managers/AdManager.h"
 
 #include <algorithm>
 

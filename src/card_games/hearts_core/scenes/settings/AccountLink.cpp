@@ -4,6 +4,7 @@
 #include "card_games/client_core/scenes/Scene.h"
 #include "card_games/client_core/widgets/ScaledButton.h"
 #include "card_games/client_core/widgets/ScaledImage.h"
+
 #include <fmt/core.h>
 
 namespace qrn::card_games::hearts_core {
@@ -29,7 +30,8 @@ AccountLink::AccountLink(Scene& scene, std::string_view platformName, const Pict
     _logoutButton = addButton(pictures.logout, &AccountLink::logout_triggered);
 }
 
-std::shared_ptr<platform::DisplayObject> AccountLink::addButton(const std::string& picture, void (AccountLink::*action)()) {
+std::shared_ptr<platform::DisplayObject> AccountLink::addButton(const std::string& picture,
+                                                                void (AccountLink::*action)()) {
     const auto button = add<ScaledButton>(FOLDER + picture);
     button->centerAt(0, DeviceManager::scaled(BUTTON_Y));
     _subscriptions += button->addEventListener(Event::TRIGGERED, this, action);
@@ -53,22 +55,28 @@ void AccountLink::report(std::string message, std::string title) {
 }
 
 void AccountLink::linkFailureAlert() {
-    report(fmt::format("We were unable to link your {} account to the game.  Please try again.", _platformName), SORRY);
+    report(
+        fmt::format("We were unable to link your {} account to the game.  Please try again.", _platformName),
+        SORRY);
 }
 
 void AccountLink::logout_triggered() {
     if (!isLoggedIn())
         return;
     logOut();
-    report(fmt::format("You have successfully logged out of {}.  We recommend you stay logged in to benefit from account linking.", _platformName),
+    report(fmt::format("You have successfully logged out of {}.  We recommend you stay logged in to benefit "
+                       "from account linking.",
+                       _platformName),
            "Logout success");
 }
 
 void AccountLink::link_answered(bool success) {
     if (success)
-        report(fmt::format("Your {} account has been successfully linked to the game.", _platformName), "Good job!");
+        report(fmt::format("Your {} account has been successfully linked to the game.", _platformName),
+               "Good job!");
     else
-        report(fmt::format("We were unable to verify your {} account.  Please try again.", _platformName), SORRY);
+        report(fmt::format("We were unable to verify your {} account.  Please try again.", _platformName),
+               SORRY);
 }
 
 } // namespace qrn::card_games::hearts_core

@@ -9,10 +9,10 @@ class Scene;
 
 namespace qrn::card_games::hearts_core {
 
-// The base of the account tab's controls for one outside service: a caption over a button that logs in or out,
-// centred on the origin. Linking takes two steps: the service's manager signs the player in, and then the game
-// server is asked to tie that account to him. After every outcome it dispatches Event::CHANGE, since the
-// server may have made him another player.
+// The base of the account tab's controls for one outside service: a caption over a button that logs in or
+// out, centred on the origin. Linking takes two steps: the service's manager signs the player in, and then
+// the game server is asked to tie that account to him. After every outcome it dispatches Event::CHANGE, since
+// the server may have made him another player.
 class AccountLink : public platform::Sprite {
 public:
     // Shows the button that fits the present state.

@@ -54,7 +54,8 @@ AccountTab::AccountTab(Scene& scene) {
 
     const auto plate = add<ContainerButton>(makePlate(plateFraction()));
     place(*plate, 0, top + plateHeight / 2);
-    _subscriptions += plate->addEventListener(Event::TRIGGERED, [] { SceneManager::instance().transitionToClass<PickName>(); });
+    _subscriptions += plate->addEventListener(Event::TRIGGERED,
+                                              [] { SceneManager::instance().transitionToClass<PickName>(); });
 
     const double firstRow = top + plateHeight + PLATE_GAP + ROW_HEIGHT / 2;
     addLink(add<FacebookLink>(scene), -COLUMN_X, firstRow);
@@ -77,9 +78,10 @@ std::shared_ptr<platform::DisplayObject> AccountTab::makePlate(double heightFrac
     banner->setPosition(ringRadius - BANNER_TUCK * banner->width(), -banner->height() / 2);
 
     const platform::Rectangle ribbon = banner->bounds();
-    _name = plate->add<ScaledTextField>(NAME_AREA.width * ribbon.width, NAME_AREA.height * ribbon.height,
-                                        SettingsManager::fetch(setting::NAME).substr(0, SHOWN_NAME_LENGTH), "NeutonExtraBold",
-                                        static_cast<int>(std::lround(NAME_FONT_SIZE_PER_FRACTION * heightFraction)));
+    _name = plate->add<ScaledTextField>(
+        NAME_AREA.width * ribbon.width, NAME_AREA.height * ribbon.height,
+        SettingsManager::fetch(setting::NAME).substr(0, SHOWN_NAME_LENGTH), "NeutonExtraBold",
+        static_cast<int>(std::lround(NAME_FONT_SIZE_PER_FRACTION * heightFraction)));
     _name->setAutoScale(true);
     _name->setPosition(ribbon.x + NAME_AREA.x * ribbon.width, ribbon.y + NAME_AREA.y * ribbon.height);
 

@@ -11,10 +11,14 @@ using namespace client_core;
 FacebookLink::FacebookLink(Scene& scene)
     : AccountLink(scene, PLATFORM_FACEBOOK, {"facebook_text", "facebook", "facebook_disconnect"}) {
     ViralManager& viral = ViralManager::instance();
-    _subscriptions += viral.addEventListener(ViralEvent::FB_LOGGED_IN, [&viral] { viral.requestMyFacebookProfile(); });
-    _subscriptions += viral.addEventListener(ViralEvent::FB_PROFILE_RECEIVED, this, &FacebookLink::viral_profileReceived);
-    _subscriptions += viral.addEventListener(ViralEvent::FB_PROFILE_FAILED, this, &FacebookLink::linkFailureAlert);
-    for (const auto type : {ViralEvent::FB_LOGGED_OUT, ViralEvent::FB_LOGIN_CANCELED, ViralEvent::FB_LOGIN_FAILED})
+    _subscriptions +=
+        viral.addEventListener(ViralEvent::FB_LOGGED_IN, [&viral] { viral.requestMyFacebookProfile(); });
+    _subscriptions +=
+        viral.addEventListener(ViralEvent::FB_PROFILE_RECEIVED, this, &FacebookLink::viral_profileReceived);
+    _subscriptions +=
+        viral.addEventListener(ViralEvent::FB_PROFILE_FAILED, this, &FacebookLink::linkFailureAlert);
+    for (const auto type :
+         {ViralEvent::FB_LOGGED_OUT, ViralEvent::FB_LOGIN_CANCELED, ViralEvent::FB_LOGIN_FAILED})
         _subscriptions += viral.addEventListener(type, this, &FacebookLink::updateButtons);
 }
 
@@ -33,7 +37,8 @@ void FacebookLink::logOut() {
 
 void FacebookLink::viral_profileReceived() {
     const ViralManager& viral = ViralManager::instance();
-    _scene.tracker().run<LinkFbService>(viral.cachedFacebookProfile()->id, viral.facebookAccessToken().value_or(""), reporting());
+    _scene.tracker().run<LinkFbService>(viral.cachedFacebookProfile()->id,
+                                        viral.facebookAccessToken().value_or(""), reporting());
 }
 
 } // namespace qrn::card_games::hearts_core

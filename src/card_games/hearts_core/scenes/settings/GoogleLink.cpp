@@ -17,7 +17,8 @@ GoogleLink::GoogleLink(Scene& scene)
     });
     _subscriptions += oauth2.addEventListener(Oauth2Event::LOGIN_FAILED, this, &GoogleLink::linkFailureAlert);
     _subscriptions += oauth2.addEventListener(Oauth2Event::LOGIN_CANCELED, [this] {
-        report("Google login canceled.  Please click the Google button if you want to try again.", "Canceled");
+        report("Google login canceled.  Please click the Google button if you want to try again.",
+               "Canceled");
     });
 }
 
