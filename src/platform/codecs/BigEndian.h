@@ -24,6 +24,8 @@ class BigEndianReader {
 public:
     explicit BigEndianReader(std::string_view bytes) : _rest(bytes) {}
 
+    std::size_t bytesLeft() const { return _rest.size(); }
+
     // Checks a length or a count before memory is set aside for it.
     void require(std::size_t size) const {
         if (size > _rest.size())

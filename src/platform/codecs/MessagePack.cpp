@@ -42,6 +42,9 @@ enum Marker : std::uint8_t {
 
 constexpr int SMALLEST_FIXNUM = -32;
 
+// In bytes. Turning a list or a map into a key copies its content once for every level that it nests.
+constexpr std::size_t MAX_COMPOUND_KEY_SIZE = 256;
+
 // The three ways of announcing the size of one kind of value: within the marker, in 2 bytes, in 4.
 struct SizedForms {
     Marker fixed;
@@ -208,12 +211,20 @@ private:
     Value::Map readMap(std::size_t count, int depth) {
         Value::Map map;
         while (count-- > 0) {
-            const Value key = read(depth);
-            if (key.isNull())
-                throw Error("A MessagePack map has nil as a key.");
-            map.set(key.toText(), read(depth));
+            std::string key = readKey(depth);
+            map.set(std::move(key), read(depth));
         }
         return map;
+    }
+
+    std::string readKey(int depth) {
+        const std::size_t bytesBefore = _input.bytesLeft();
+        const Value key = read(depth);
+        if (key.isNull())
+            throw Error("A MessagePack map has nil as a key.");
+        if (!key.isText() && bytesBefore - _input.bytesLeft() > MAX_COMPOUND_KEY_SIZE)
+            throw Error("A MessagePack map has a large list or map as a key.");
+        return key.toText();
     }
 
     BigEndianReader _input;

@@ -159,6 +159,12 @@ TEST(MessagePack, NestsUpTo64Deep) {
     EXPECT_THROW(message_pack::decode(std::string(1'000'000, '\x81')), Error);
 }
 
+TEST(MessagePack, TakesAListAsAKeyOnlyWhileItIsSmall) {
+    const auto mapWithKey = [](Value::List key) { return '\x81' + message_pack::encode(key) + '\x01'; };
+    EXPECT_EQ(message_pack::decode(mapWithKey({1, 2})), Value(Value::Map{{"1,2", 1}}));
+    EXPECT_THROW(message_pack::decode(mapWithKey({1, std::string(1000, 'x')})), Error);
+}
+
 TEST(MessagePack, SurvivesMutatedInput) {
     const std::string sample =
         message_pack::encode(Value::Map{{"cards", Value::List{"qs", 300, -70000, 1.5, nullptr}},
