@@ -1,6 +1,7 @@
 #include "card_games/hearts_core/scenes/Scores.h"
 
 #include "card_games/client_core/managers/DeviceManager.h"
+#include "card_games/client_core/managers/SettingsManager.h"
 #include "card_games/client_core/managers/SinglePlayerManager.h"
 #include "card_games/client_core/services/ClearScoresService.h"
 #include "card_games/client_core/services/LeaderboardMeService.h"
@@ -110,7 +111,19 @@ void Scores::loadSinglePlayer() {
 void Scores::loadLeaderboard() {
     _statistics->clear();
     _leaderboard->setUnranked(false);
-    request<LeaderboardTopService>([this](const auto& rows) { _leaderboard->showTop(rows); });
+
+    // Two requests at once without a token would make two accounts, and only one would get the player's name.
+    const bool hasToken = !SettingsManager::fetch(setting::TOKEN).empty();
+    request<LeaderboardTopService>([this, hasToken](const auto& rows) {
+        _leaderboard->showTop(rows);
+        if (!hasToken)
+            loadNeighbourhood();
+    });
+    if (hasToken)
+        loadNeighbourhood();
+}
+
+void Scores::loadNeighbourhood() {
     request<LeaderboardMeService>([this](const auto& rows) { _leaderboard->showNeighbourhood(rows); });
 }
 

@@ -36,6 +36,7 @@ private:
     void loadMultiplayer();
     void loadSinglePlayer();
     void loadLeaderboard();
+    void loadNeighbourhood();
 
     // Runs a service whose every outcome ends the wait.
     template <class Service, class Show>

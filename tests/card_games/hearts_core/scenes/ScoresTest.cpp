@@ -85,6 +85,20 @@ TEST_F(ScoresTest, TheLeaderboardFindsThePlayerOnceHeIsRanked) {
         EXPECT_EQ(row[1].bold, row[1].text == "Ann");
 }
 
+TEST_F(ScoresTest, TheLeaderboardMakesOneAccountForAPlayerWhomTheServerHasNotMet) {
+    using client_core::SettingsManager;
+    server.stop();
+    SettingsManager::update(client_core::setting::TOKEN, nullptr);
+    SettingsManager::update(client_core::setting::NAME, "Offline");
+    player.open("Scores");
+
+    server.start();
+    selectTab("leaderboard");
+    EXPECT_EQ(storedName(), "Offline");
+    EXPECT_EQ(server.query("SELECT count(*) FROM accounts WHERE name != 'Ann'"), "1");
+    EXPECT_EQ(app.visible<ScaledTable>().size(), 1U) << "he is told that he is unranked";
+}
+
 TEST_F(ScoresTest, StaysEmptyWithTheServerDown) {
     server.stop();
     player.open("Scores");
