@@ -4,7 +4,6 @@
 #include "platform/runtime/Error.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace platform {
 
@@ -135,7 +134,8 @@ DisplayObject* Sprite::hitTestContent(Point localPoint) {
     if (_clipRect && !_clipRect->contains(localPoint)) {
         return nullptr;
     }
-    for (const auto& child : std::views::reverse(_children)) {
+    for (auto topmost = _children.rbegin(); topmost != _children.rend(); ++topmost) {
+        const auto& child = *topmost;
         const Matrix matrix = child->transform();
         if (!matrix.isInvertible()) {
             continue;

@@ -11,7 +11,6 @@
 #include "platform/storage/Directory.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace qrn::card_games::client_core {
 
@@ -94,11 +93,12 @@ void SinglePlayerManager::addScore(const LogEntry& entry) {
 }
 
 StatsRecord SinglePlayerManager::stats() {
-    const Value::List history = readHistory();
+    Value::List history = readHistory();
+    std::ranges::reverse(history);
     StatsRecord stats;
     int games = 0;
     int wins = 0;
-    for (const Value& record : history | std::views::reverse) {
+    for (const Value& record : history) {
         const auto result = readResult(record);
         if (!result)
             continue;
