@@ -105,7 +105,7 @@ std::shared_ptr<Image> GamePlayer::addTextBackground(const std::string& texture,
     return image;
 }
 
-std::shared_ptr<TextField> GamePlayer::addText(int fontSize) {
+std::shared_ptr<ScaledTextField> GamePlayer::addText(int fontSize) {
     auto field = _layers.at(TEXT_LAYER)
                      ->add<ScaledTextField>(0.4 * DeviceManager::fullScreenWidth(),
                                             0.3 * DeviceManager::fullScreenHeight(), "", "NeutonBitmap",
@@ -128,6 +128,7 @@ void GamePlayer::initUI() {
 
     _nameBanner = addTextBackground("shared/avatar_name_banner", 0.4 * height);
     _nameField = addText(NAME_FONT_SIZE);
+    _nameField->fitOnOneLine(BANNER_TEXT_WIDTH * _nameBanner->width());
     _boredOverlay = addTextBackground("avatars/avatar_bored_zzz", 0.1 * DeviceManager::fullScreenHeight());
     _boredOverlay->setVisible(false);
 }

@@ -10,7 +10,6 @@
 namespace platform {
 class Image;
 class Sprite;
-class TextField;
 } // namespace platform
 
 namespace qrn::card_games::client_core {
@@ -18,6 +17,7 @@ namespace qrn::card_games::client_core {
 class AvatarImage;
 class ContainerButton;
 class PlayerLayers;
+class ScaledTextField;
 
 // One seat of a card table: the avatar in a ring that lights up on the player's turn, and a banner with his
 // name or the seconds he has left. It is no display object itself: its parts lie on, and go with, the layers
@@ -27,6 +27,8 @@ public:
     static constexpr int PLAYER_HEIGHT = 270;
     static constexpr double BACKGROUND_PADDING = 1.15;
     static constexpr std::uint32_t DISCONNECT_COLOR = 0x848482;
+    // The share of the name banner's width that lies between its tails.
+    static constexpr double BANNER_TEXT_WIDTH = 0.8;
 
     using ClickCallback = std::function<void(const std::string& playerId)>;
 
@@ -58,7 +60,7 @@ protected:
 
     // Both are centred on their position and take no touches.
     std::shared_ptr<platform::Image> addTextBackground(const std::string& texture, double height);
-    std::shared_ptr<platform::TextField> addText(int fontSize);
+    std::shared_ptr<ScaledTextField> addText(int fontSize);
 
     std::shared_ptr<platform::Image> _avatarBg;
     // A subclass's badge, which is greyed with the rest of the seat.
@@ -74,7 +76,7 @@ private:
     std::shared_ptr<AvatarImage> _avatar;
     std::shared_ptr<ContainerButton> _avatarButton;
     std::shared_ptr<platform::Image> _nameBanner;
-    std::shared_ptr<platform::TextField> _nameField;
+    std::shared_ptr<ScaledTextField> _nameField;
     std::shared_ptr<platform::Image> _boredOverlay;
 
     platform::Point _position;

@@ -9,4 +9,11 @@ ScaledTextField::ScaledTextField(double width, double height, std::string text, 
     : TextField(width, height, std::move(text), std::move(fontName), DeviceManager::scaledFontSize(fontSize),
                 color, bold) {}
 
+void ScaledTextField::fitOnOneLine(double width) {
+    setWidth(width);
+    setWordWrap(false);
+    setAutoScale(true);
+    alignPivot();
+}
+
 } // namespace qrn::card_games::client_core

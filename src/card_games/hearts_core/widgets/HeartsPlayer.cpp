@@ -1,7 +1,7 @@
 #include "card_games/hearts_core/widgets/HeartsPlayer.h"
 
+#include "card_games/client_core/widgets/ScaledTextField.h"
 #include "platform/display/Image.h"
-#include "platform/display/TextField.h"
 
 namespace qrn::card_games::hearts_core {
 

@@ -17,8 +17,8 @@ protected:
     void reposition() override;
 
 private:
-    std::shared_ptr<platform::TextField> _scoreField;
-    std::shared_ptr<platform::TextField> _totalScoreField;
+    std::shared_ptr<client_core::ScaledTextField> _scoreField;
+    std::shared_ptr<client_core::ScaledTextField> _totalScoreField;
 };
 
 } // namespace qrn::card_games::hearts_core

@@ -1,8 +1,8 @@
 #include "card_games/hearts_core/widgets/ResultFlag.h"
 
 #include "card_games/client_core/managers/AvatarManager.h"
-#include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/widgets/AvatarImage.h"
+#include "card_games/client_core/widgets/GamePlayer.h"
 #include "card_games/client_core/widgets/ScaledImage.h"
 #include "card_games/client_core/widgets/ScaledTextField.h"
 
@@ -32,25 +32,25 @@ ResultFlag::ResultFlag(const GameResult::Standing& standing, const std::string& 
     portrait->setPosition(avatarCenter);
 
     const Point badgeCenter = Point{0.4, -1.25} * flagWidth;
-    addPicture("result_scene/points_circle", badgeCenter, 0.45 * flagWidth);
-    addText(std::to_string(standing.points), badgeCenter);
-
-    const Point bannerCenter{0, -0.6 * flagWidth};
-    addPicture("shared/avatar_name_banner", bannerCenter, 0.4 * flagWidth);
-    addText(standing.player, bannerCenter);
+    addLabel(std::to_string(standing.points),
+             *addPicture("result_scene/points_circle", badgeCenter, 0.45 * flagWidth));
+    addLabel(standing.player,
+             *addPicture("shared/avatar_name_banner", {0, -0.6 * flagWidth}, 0.4 * flagWidth));
 }
 
-void ResultFlag::addPicture(std::string_view texture, Point center, double height) {
-    const auto picture = add<ScaledImage>(texture);
+std::shared_ptr<platform::DisplayObject> ResultFlag::addPicture(std::string_view texture, Point center,
+                                                                double height) {
+    auto picture = add<ScaledImage>(texture);
     picture->scaleToHeight(height);
     picture->centerAt(center.x, center.y);
+    return picture;
 }
 
-void ResultFlag::addText(const std::string& text, Point center) {
-    const auto field =
-        add<ScaledTextField>(0.4 * DeviceManager::fullScreenWidth(), 0.3 * DeviceManager::fullScreenHeight(),
-                             text, "NeutonBitmap", FONT_SIZE, 0x000000, true);
-    field->centerAt(center.x, center.y);
+void ResultFlag::addLabel(const std::string& text, const DisplayObject& ground) {
+    const auto field = add<ScaledTextField>(ground.width(), ground.height(), text, "NeutonBitmap", FONT_SIZE,
+                                            0x000000, true);
+    field->fitOnOneLine(GamePlayer::BANNER_TEXT_WIDTH * ground.width());
+    field->setPosition(ground.position());
 }
 
 } // namespace qrn::card_games::hearts_core

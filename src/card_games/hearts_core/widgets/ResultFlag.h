@@ -13,8 +13,9 @@ public:
                double flagWidth);
 
 private:
-    void addPicture(std::string_view texture, platform::Point center, double height);
-    void addText(const std::string& text, platform::Point center);
+    std::shared_ptr<DisplayObject> addPicture(std::string_view texture, platform::Point center,
+                                              double height);
+    void addLabel(const std::string& text, const DisplayObject& ground);
 };
 
 } // namespace qrn::card_games::hearts_core

@@ -2,6 +2,8 @@
 
 #include "card_games/client_core/managers/SceneManager.h"
 #include "card_games/hearts_core/widgets/ResultFlag.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,14 @@ TEST_F(ResultTest, CelebratesASharedFirstPlaceButNotOnceItHasGone) {
     client_core::SceneManager::instance().transitionToClass<Result>();
     app.advance(3000);
     EXPECT_EQ(sounds(), (Names{"gameOverWin", "fireworksburst", "gameOver"}));
+}
+
+TEST_F(ResultTest, KeepsAWideNameOnItsBanner) {
+    ResultOptions options;
+    options.result = {{{"WWWWWWWWWW", 1, 30}}, "Ann"};
+    client_core::SceneManager::instance().transitionToClass<Result>(options);
+    EXPECT_LT(app.visible<platform::TextField>().back()->textBounds().width,
+              app.picture("shared/avatar_name_banner")->width());
 }
 
 TEST_F(ResultTest, LeadsToTheMenuAndToTheScores) {

@@ -67,7 +67,7 @@ private:
     double _height;
 
     std::shared_ptr<client_core::Spinner> _spinner;
-    std::shared_ptr<platform::TextField> _waitingText;
+    std::shared_ptr<client_core::ScaledTextField> _waitingText;
     std::array<std::shared_ptr<client_core::Hand>, SEAT_COUNT> _hands;
     std::array<std::unique_ptr<HeartsPlayer>, SEAT_COUNT> _players;
     std::shared_ptr<Choices> _choices;
