@@ -41,7 +41,7 @@ TEST(BakedAssets, HoldEveryTextureOfTheScreens) {
     };
     const Group groups[] = {
         {"shared/",
-         "spinner alert_bg mute unmute bg_gradient logo avatar_circle avatar_circle_blue "
+         "board spinner alert_bg mute unmute bg_gradient logo avatar_circle avatar_circle_blue "
          "avatar_circle_yellow "
          "avatar_circle_gradient avatar_name_banner",
          "menu close_button"},
@@ -49,6 +49,7 @@ TEST(BakedAssets, HoldEveryTextureOfTheScreens) {
         {"main_menu_scene/", "border outline wood_background name",
          "single_player multi_player scores settings instructions info"},
         {"main_menu_scene/notification/notification", "-down _1 _2", ""},
+        {"text_scene/", "info instructions news", ""},
         {"pick_name_scene/", "", "next ok"},
         {"play_scene/",
          "background player_left player_center avatar_score pass_left pass_right pass_across "

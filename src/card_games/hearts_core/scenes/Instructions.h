@@ -13,6 +13,7 @@ public:
 
 protected:
     void setup() override;
+    std::string_view titlePicture() const override { return "text_scene/instructions"; }
 };
 
 } // namespace qrn::card_games::hearts_core

@@ -17,6 +17,7 @@ public:
 
 protected:
     void setup() override;
+    std::string_view titlePicture() const override { return "text_scene/news"; }
 
 private:
     void show(const client_core::NewsFeed& feed);

@@ -51,7 +51,7 @@ double placeOfPlayer(const LeaderboardView::Rows& rows) {
 } // namespace
 
 LeaderboardView::LeaderboardView()
-    : _top(addTable("scores_scene/top_25", 0.06)), _neighbourhood(addTable("scores_scene/you", 0.51)) {
+    : _top(addTable("scores_scene/top_25", 0.052)), _neighbourhood(addTable("scores_scene/you", 0.518)) {
     const platform::Rectangle place = _neighbourhood->bounds();
     _unrankedMessage = add<ScaledTextField>(
         place.width, place.height, "You are currently unranked.\nYou will be ranked once you play 5 games.",

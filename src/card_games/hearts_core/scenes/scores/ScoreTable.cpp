@@ -1,5 +1,7 @@
 #include "card_games/hearts_core/scenes/scores/ScoreTable.h"
 
+#include "card_games/hearts_core/widgets/Board.h"
+
 namespace qrn::card_games::hearts_core {
 namespace {
 
@@ -18,6 +20,7 @@ std::shared_ptr<client_core::ScaledTable> makeScoreTable(const std::string& kind
         .rowHeight = 130,
     };
     auto table = std::make_shared<client_core::ScaledTable>(data, area.width, area.height);
+    table->addChildAt(std::make_shared<Board>(platform::Rectangle{0, 0, area.width, area.height}), 0);
     table->setTextSize(TEXT_SIZE);
     table->setPosition(area.topLeft());
     table->setScrollBarMode(platform::Scroller::ScrollBarMode::ALWAYS);
