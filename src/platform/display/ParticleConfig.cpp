@@ -64,6 +64,7 @@ ParticleConfig ParticleConfig::fromXml(const XmlElement& description) {
         .finishParticleSize = read.irregularRange("finishParticleSize", "FinishParticleSizeVariance"),
         .rotationStart = read.range("rotationStart"),
         .rotationEnd = read.range("rotationEnd"),
+        .alignToFlight = read.number("alignToFlight") != 0,
         .startColor = read.color("startColor"),
         .finishColor = read.color("finishColor"),
         .blendMode =

@@ -34,6 +34,8 @@ struct ParticleConfig {
     Range finishParticleSize;
     Range rotationStart; // degrees
     Range rotationEnd;
+    // The rotation then counts from the direction of flight, as suits a picture with a tail.
+    bool alignToFlight = false;
     ColorRange startColor;
     ColorRange finishColor;
     // ADD when blendFuncDestination is 1.

@@ -4,6 +4,7 @@
 #include "platform/runtime/Random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -68,8 +69,9 @@ struct ParticleSystem::Particle {
         return {-width / 2, -height / 2, width, height};
     }
 
-    Matrix transform() const {
-        return Matrix::rotation(degreesToRadians(degrees.at(progress())))
+    Matrix transform(const ParticleConfig& config) const {
+        const double heading = config.alignToFlight ? std::atan2(velocity.y, velocity.x) : 0;
+        return Matrix::rotation(heading + degreesToRadians(degrees.at(progress())))
             .then(Matrix::translation(position.x, position.y));
     }
 
@@ -123,7 +125,7 @@ void ParticleSystem::emit(double seconds) {
 void ParticleSystem::render(Painter& painter) {
     for (const Particle& particle : _particles) {
         const Painter::Scope scope(painter);
-        painter.transformBy(particle.transform());
+        painter.transformBy(particle.transform(_config));
         painter.fadeBy(particle.alpha());
         // Particles are soft anyway, and making mipmaps would cost a frame in the middle of the effect.
         painter.forgoMipmaps();
@@ -134,7 +136,8 @@ void ParticleSystem::render(Painter& painter) {
 Rectangle ParticleSystem::drawnBoundsUnder(const Matrix& matrix) const {
     Rectangle area;
     for (const Particle& particle : _particles) {
-        area = area.united(particle.transform().then(matrix).transformBounds(particle.area(*_texture)));
+        area =
+            area.united(particle.transform(_config).then(matrix).transformBounds(particle.area(*_texture)));
     }
     return area;
 }

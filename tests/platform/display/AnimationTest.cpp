@@ -124,6 +124,20 @@ TEST_F(AnimationTest, ParticlesFlyAddUpAndBurnOut) {
     EXPECT_FALSE(engine->needsRender());
 }
 
+TEST_F(AnimationTest, AParticleCanPointTheWayItFlies) {
+    engine->stage()->setColor(BLUE);
+    const auto sparks = root().add<ParticleSystem>(XmlElement::parse(R"(<particleEmitterConfig>
+        <maxParticles value="8"/><particleLifeSpan value="1"/><speed value="4"/><angle value="90"/>
+        <startParticleSize value="40"/><finishParticleSize value="40"/><alignToFlight value="1"/>
+        <startColor red="1" alpha="1"/><finishColor red="1" alpha="1"/></particleEmitterConfig>)"),
+                                                   plain(8, 1, WHITE));
+    sparks->setPosition(50, 50);
+    sparks->start(0.25);
+    sparks->advanceTime(0.5);
+    EXPECT_TRUE(shows(50, 65, 0xFF0000));
+    EXPECT_TRUE(shows(65, 51, BLUE));
+}
+
 TEST(ParticleConfigTest, SettingsThatMakeNoSenseAreRefused) {
     for (const std::string settings : {
              R"(<maxParticles value="10"/>)",
