@@ -19,6 +19,7 @@ using Samples = std::vector<double>;
 
 constexpr double TURN = 2 * std::numbers::pi;
 constexpr double FADE_OUT_SECONDS = 0.03;
+constexpr double SOFTENING_HERTZ = 6500;
 // The ear judges loudness over about this long, so a click and a chord that are equal here sound alike.
 constexpr double LOUDNESS_WINDOW_SECONDS = 0.1;
 constexpr double LOUDNESS_DB = -22;
@@ -99,6 +100,17 @@ void addNoise(pugi::xml_node noise, std::mt19937& random, Samples& mix) {
         lowState += 2 * slope * band;
         return band * std::sqrt(damping / slope); // equally strong at every pitch and focus
     });
+}
+
+// Bands of noise reach far above their pitch. Left there, that hiss sounds like steam and not like paper.
+void soften(Samples& mix) {
+    const double follow = 1 - std::exp(-TURN * SOFTENING_HERTZ / SAMPLE_RATE);
+    for (int pass = 0; pass < 2; ++pass) {
+        double level = 0;
+        for (double& sample : mix) {
+            sample = level += follow * (sample - level);
+        }
+    }
 }
 
 // A small wooden room: echoes at unrelated distances, each duller than the one before.
@@ -185,6 +197,7 @@ Samples synthesise(pugi::xml_node recipe) {
             throw platform::Error(fmt::format("unknown layer <{}>", kind));
         }
     }
+    soften(mix);
     addRoom(number(recipe, "room", 0), mix);
     fadeOut(mix);
     setLoudness(LOUDNESS_DB + number(recipe, "trim", 0), mix);
