@@ -4,12 +4,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace platform::files {
@@ -42,9 +42,13 @@ std::string parentOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+Descriptor openDirectory(const std::string& path) {
+    return Descriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 // Makes a change of the directory's entries last. Some file systems cannot, which is no reason to fail.
 void syncDirectory(const std::string& path) {
-    const Descriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor directory = openDirectory(path);
     if (directory.isOpen())
         ::fsync(directory.number());
 }
@@ -91,8 +95,13 @@ void write(const std::string& path, std::string_view bytes) {
     const std::string directory = parentOf(path);
     makeDirectories(directory);
 
-    std::string draft = path + ".XXXXXX";
-    const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
+    // The draft's name is always the same, so that one left by a killed program goes at the next write. The
+    // lock keeps two running programs out of each other's draft.
+    const Descriptor lock = openDirectory(directory);
+    ::flock(lock.number(), LOCK_EX);
+    const std::string draft = path + ".draft";
+    ::unlink(draft.c_str());
+    const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.isOpen())
         fail("write", path);
     if (!writeAll(file, bytes) || ::fsync(file.number()) != 0 ||

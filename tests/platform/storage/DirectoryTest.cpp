@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -46,6 +47,19 @@ TEST_F(DirectoryTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
 
     EXPECT_EQ(storage.read("game"), "old");
     EXPECT_EQ(storage.list(""), Names{"game"});
+}
+
+TEST_F(DirectoryTest, TwoWritersOfOneFileNeverMixTheirBytes) {
+    constexpr std::size_t SIZE = 100'000;
+    const auto keepWriting = [this](char letter) {
+        for (int round = 0; round < 40; ++round) {
+            ASSERT_NO_THROW(storage.write("game", std::string(SIZE, letter)));
+            const std::string found = storage.read("game");
+            ASSERT_TRUE(found == std::string(SIZE, 'a') || found == std::string(SIZE, 'b'));
+        }
+    };
+    const std::jthread other(keepWriting, 'a');
+    keepWriting('b');
 }
 
 TEST_F(DirectoryTest, RefusesNamesThatLeadOut) {
