@@ -9,6 +9,17 @@ function(tarnvale_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Reading the standard library is most of what a file costs to compile, so with TARNVALE_PRECOMPILE it is read
+# once for the target, together with the headers that follow its name. A small target would gain nothing.
+function(tarnvale_precompile target)
+    get_target_property(sources ${target} SOURCES)
+    list(LENGTH sources count)
+    if(TARNVALE_PRECOMPILE AND count GREATER 4)
+        target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <functional> <map> <memory>
+            <optional> <span> <string> <variant> <vector> <fmt/core.h> ${ARGN})
+    endif()
+endfunction()
+
 # One layer of the program: a static library of the sources below FOLDERS. USES names the layers that its
 # headers build on, PRIVATE the third-party libraries that stay hidden behind them.
 function(tarnvale_layer name)
@@ -21,4 +32,5 @@ function(tarnvale_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    tarnvale_precompile(${name})
 endfunction()

@@ -18,8 +18,13 @@ if(TARNVALE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The release preset does without, so that it finds a missing include.
+option(TARNVALE_PRECOMPILE "Precompile the headers that nearly every file reads" OFF)
+
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND TARNVALE_PRECOMPILE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
+elseif(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
 endif()
 
