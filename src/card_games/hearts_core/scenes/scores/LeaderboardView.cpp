@@ -53,10 +53,13 @@ double placeOfPlayer(const LeaderboardView::Rows& rows) {
 LeaderboardView::LeaderboardView()
     : _top(addTable("scores_scene/top_25", 0.052)), _neighbourhood(addTable("scores_scene/you", 0.518)) {
     const platform::Rectangle place = _neighbourhood->bounds();
-    _unrankedMessage = add<ScaledTextField>(
+    const auto message = add<ScaledTextField>(
         place.width, place.height, "You are currently unranked.\nYou will be ranked once you play 5 games.",
         "Neuton", MESSAGE_FONT_SIZE, platform::Theme::IVORY);
-    _unrankedMessage->setPosition(place.topLeft());
+    message->setWordWrap(false);
+    message->setAutoScale(true);
+    message->setPosition(place.topLeft());
+    _unrankedMessage = message;
     setUnranked(false);
 
     add<platform::Label>("Rank and Rating is calculated from your lifetime multi-player stats.",
