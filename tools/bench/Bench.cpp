@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Trace.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <map>
 
@@ -56,6 +58,14 @@ double residentMegabytes(int processId) {
     double residentPages = 0;
     statistics >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double processorMs(int processId) {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(processId, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        throw platform::Error("The process to be measured has gone.");
+    return 1e3 * static_cast<double>(used.tv_sec) + 1e-6 * static_cast<double>(used.tv_nsec);
 }
 
 Stopwatch::Stopwatch() : _start(platform::SystemClock().now()) {}

@@ -28,6 +28,9 @@ double percentile(std::vector<double> samples, double share);
 // The memory that a process holds in RAM; this process when none is named.
 double residentMegabytes(int processId = 0);
 
+// The processor time that all the threads of a process have had so far.
+double processorMs(int processId);
+
 // Measures real time from its construction, whatever clock the event loop runs on.
 class Stopwatch {
 public:

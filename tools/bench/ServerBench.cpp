@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <ctime>
 #include <map>
 
 namespace bench {
@@ -106,14 +105,6 @@ private:
     std::optional<Stopwatch> _sinceMove;
 };
 
-double cpuSeconds(int processId) {
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(processId, &clock) == 0)
-        clock_gettime(clock, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
-}
-
 void runFor(EventLoop& loop, double ms) {
     const auto end = loop.schedule(ms, [&loop] { loop.exit(0); });
     loop.run();
@@ -152,7 +143,7 @@ void measureServer(const Arguments& arguments) {
     runFor(loop, playerCount * MS_BETWEEN_ARRIVALS + MS_TO_SETTLE);
 
     tally.moveMs.clear();
-    const double cpuBefore = cpuSeconds(server.id());
+    const double cpuBefore = processorMs(server.id());
     const Stopwatch measured;
     double peakMegabytes = 0;
     for (int second = 0; second < seconds; ++second) {
@@ -160,7 +151,7 @@ void measureServer(const Arguments& arguments) {
         peakMegabytes = std::max(peakMegabytes, residentMegabytes(server.id()));
     }
     const double elapsedSeconds = measured.elapsedMs() / 1000;
-    const double cores = (cpuSeconds(server.id()) - cpuBefore) / elapsedSeconds;
+    const double cores = (processorMs(server.id()) - cpuBefore) / 1000 / elapsedSeconds;
     // Beside the line that names its port, the server prints only what went wrong.
     tally.errors["line of the server's output"] =
         static_cast<int>(std::ranges::count(server.output(), '\n')) - 1;
