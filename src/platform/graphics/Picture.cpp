@@ -29,6 +29,17 @@ bool isVisible(Pixel pixel) {
     return alphaOf(pixel) != 0;
 }
 
+// Two channels at a time: each has the byte above it to carry into.
+Pixel averageOf(Pixel a, Pixel b, Pixel c, Pixel d) {
+    constexpr Pixel CHANNELS = 0x00FF00FF;
+    constexpr Pixel ROUNDING = 0x00020002;
+    const auto average = [=](int shift) {
+        const auto part = [shift](Pixel pixel) { return pixel >> shift & CHANNELS; };
+        return ((part(a) + part(b) + part(c) + part(d) + ROUNDING) / 4 & CHANNELS) << shift;
+    };
+    return average(0) | average(8);
+}
+
 } // namespace
 
 Pixel premultiplied(std::uint32_t argb) {
@@ -117,6 +128,23 @@ Picture Picture::resized(int width, int height) const {
         result.draw(*this, Matrix::scaling(width / bounds().width, height / bounds().height));
     }
     return result;
+}
+
+Picture Picture::halved() const {
+    if (_width % 2 == 1 || _height % 2 == 1) {
+        return resized(std::max(1, _width / 2), std::max(1, _height / 2));
+    }
+    Picture half(_width / 2, _height / 2);
+    for (int y = 0; y < half._height; ++y) {
+        const auto upper = row(2 * y);
+        const auto lower = row(2 * y + 1);
+        std::size_t x = 0;
+        for (Pixel& pixel : half.row(y)) {
+            pixel = averageOf(upper[x], upper[x + 1], lower[x], lower[x + 1]);
+            x += 2;
+        }
+    }
+    return half;
 }
 
 Rectangle Picture::visibleBounds() const {

@@ -76,6 +76,8 @@ public:
 
     Picture cropped(const Rectangle& area) const;
     Picture resized(int width, int height) const;
+    // At half the size, rounded down, but never less than a pixel.
+    Picture halved() const;
 
     // The smallest rectangle around the pixels that are not wholly transparent.
     Rectangle visibleBounds() const;

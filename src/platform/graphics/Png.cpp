@@ -57,8 +57,9 @@ void beginEncoding(spng_ctx* context, const Picture& picture, Compression compre
     check(spng_set_ihdr(context, &header));
     if (compression == Compression::FAST) {
         check(spng_set_option(context, SPNG_IMG_COMPRESSION_LEVEL, 1));
-        check(spng_set_option(context, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
     }
+    // Drawn art packs as well without filters, and is read back twice as fast.
+    check(spng_set_option(context, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
     check(
         spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
 }

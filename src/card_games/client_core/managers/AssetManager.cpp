@@ -98,7 +98,8 @@ void AssetManager::addEmbeddedTexture(const std::string& name, std::string_view 
 }
 
 AssetManager::TexturePtr AssetManager::textureOfEmbedded(std::string_view png) {
-    return Texture::fromSource([png] { return platform::png::decode(png); });
+    const auto bounds = platform::png::verify(png);
+    return Texture::onDemand(bounds.width, bounds.height, [png] { return platform::png::decode(png); });
 }
 
 std::shared_ptr<platform::SoundChannel> AssetManager::playSound(std::string_view name, double startTime,

@@ -12,6 +12,24 @@
 
 namespace platform {
 
+namespace {
+
+void defineLevel(int level, int width, int height, GLenum format, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+}
+
+void uploadLevel(int level, const Picture& picture) {
+    if (Gpu::current()->capabilities().takesBgraPixels) {
+        defineLevel(level, picture.width(), picture.height(), GL_BGRA_EXT, picture.pixels().data());
+        return;
+    }
+    std::vector<Pixel> swapped(picture.pixels().size());
+    std::ranges::transform(picture.pixels(), swapped.begin(), swapRedAndBlue);
+    defineLevel(level, picture.width(), picture.height(), GL_RGBA, swapped.data());
+}
+
+} // namespace
+
 GpuTexture::GpuTexture(int width, int height, PictureSource source)
     : _width(width), _height(height), _source(std::move(source)) {
     if (bounds().isEmpty()) {
@@ -20,7 +38,8 @@ GpuTexture::GpuTexture(int width, int height, PictureSource source)
 }
 
 GpuTexture::GpuTexture(int width, int height) : _width(width), _height(height) {
-    allocate(GL_RGBA, nullptr);
+    create();
+    defineLevel(0, width, height, GL_RGBA, nullptr);
 }
 
 GpuTexture::~GpuTexture() {
@@ -37,34 +56,31 @@ bool GpuTexture::makeResident(bool withMipmaps) {
     if (isDisposed()) {
         return false;
     }
-    const bool addsMipmaps = withMipmaps && !_hasMipmaps && canHaveMipmaps();
-    if (!isResident()) {
-        const Picture picture = _source();
-        if (picture.bounds() != bounds()) {
-            throw Error("A texture's picture came in another size than expected.");
-        }
-        _hasMipmaps = addsMipmaps;
-        upload(picture);
+    if (isResident() && (!withMipmaps || _hasMipmaps || !canHaveMipmaps())) {
+        return true;
     }
-    if (addsMipmaps) {
-        _hasMipmaps = true;
-        bind(0, Sampling::SMOOTH);
-        glGenerateMipmap(GL_TEXTURE_2D);
+    const Picture picture = _source();
+    if (picture.bounds() != bounds()) {
+        throw Error("A texture's picture came in another size than expected.");
     }
+    evict();
+    _hasMipmaps = canHaveMipmaps();
+    upload(picture);
     return true;
 }
 
+// The mipmaps are made here, since a software driver takes far longer: it first compiles programs for the job.
 void GpuTexture::upload(const Picture& picture) {
-    if (Gpu::current()->capabilities().takesBgraPixels) {
-        allocate(GL_BGRA_EXT, picture.pixels().data());
-        return;
+    create();
+    uploadLevel(0, picture);
+    Picture mipmap;
+    for (int level = 1; _hasMipmaps && std::max(_width, _height) >> level > 0; ++level) {
+        mipmap = (level == 1 ? picture : mipmap).halved();
+        uploadLevel(level, mipmap);
     }
-    std::vector<Pixel> swapped(picture.pixels().size());
-    std::ranges::transform(picture.pixels(), swapped.begin(), swapRedAndBlue);
-    allocate(GL_RGBA, swapped.data());
 }
 
-void GpuTexture::allocate(unsigned format, const void* pixels) {
+void GpuTexture::create() {
     Gpu& gpu = *Gpu::current();
     if (std::max(_width, _height) > gpu.capabilities().maxTextureSize) {
         throw Error("A picture of " + std::to_string(_width) + " x " + std::to_string(_height) +
@@ -76,8 +92,6 @@ void GpuTexture::allocate(unsigned format, const void* pixels) {
     bind(0, Sampling::SMOOTH);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), _width, _height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels);
 }
 
 bool GpuTexture::canHaveMipmaps() const {

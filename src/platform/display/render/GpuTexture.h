@@ -1,16 +1,11 @@
 #pragma once
 
 #include "platform/display/Texture.h"
+#include "platform/display/render/Sampling.h"
 
 #include <cstddef>
 
 namespace platform {
-
-enum class Sampling {
-    NEAREST,
-    LINEAR,
-    SMOOTH, // through the mipmaps, if there are any
-};
 
 // One GL texture, shared by the Texture objects that show regions of it. With a source it can always be
 // drawn, since it is loaded again whenever it is not resident. Without one it is a render target, whose
@@ -31,8 +26,8 @@ public:
     std::size_t bytes() const;
 
     bool isResident() const { return _name != 0; }
-    // False when there is nothing to draw. Mipmaps take a third more memory, so a texture gets them only
-    // once they are asked for.
+    // False when there is nothing to draw. Mipmaps are made from the source's picture: whenever that
+    // has to be fetched anyway, and else once they are asked for.
     bool makeResident(bool withMipmaps = false);
     // Makes it resident with a picture that is at hand. Throws an Error when that is too large for the GPU.
     void upload(const Picture& picture);
@@ -45,7 +40,7 @@ private:
     friend class Gpu;
 
     bool canHaveMipmaps() const;
-    void allocate(unsigned format, const void* pixels);
+    void create();
     void evict();
     void forget();
 

@@ -97,7 +97,7 @@ bool Painter::reaches(const Rectangle& area) const {
 
 void Painter::fillRectangle(const Rectangle& area, std::uint32_t color) {
     if (reaches(area)) {
-        addQuad(nullptr, area, {}, color, Edges::SMOOTH);
+        addQuad(materialFor(nullptr), area, {}, color, Edges::SMOOTH);
     }
 }
 
@@ -122,15 +122,14 @@ void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, con
     const bool isExact = isUpright(_state.matrix) && (zoom - Point{1, 1}).length() < TOLERANCE;
     const Rectangle texels = part.translated(texture.region().x, texture.region().y);
     const Matrix toCoordinates = Matrix::scaling(1.0 / storage.width(), 1.0 / storage.height());
-    addQuad(&storage, area,
+    addQuad(materialFor(&storage, wantsMipmaps ? Sampling::SMOOTH : Sampling::LINEAR), area,
             toCoordinates.transformBounds(isExact ? texels : awayFromNeighbours(texels, texture)), color,
             isExact ? Edges::JOINED : edges);
 }
 
-void Painter::addQuad(GpuTexture* texture, const Rectangle& area, const Rectangle& coordinates,
+void Painter::addQuad(const QuadBatch::Material& material, const Rectangle& area, const Rectangle& coordinates,
                       std::uint32_t color, Edges edges) {
     const Matrix& matrix = _state.matrix;
-    const QuadBatch::Material material = materialFor(texture);
     const bool upright = isUpright(matrix);
     const Point unit = pixelsPerUnit();
     const Rectangle core = area.inflated(-0.5 / unit.x, -0.5 / unit.y);
@@ -175,10 +174,10 @@ void Painter::drawRendered(GpuTexture& texture, Point corner) {
     _batch.add(material, cornersOf(placement, texture.bounds(), WHOLE_TEXTURE, vertexColor(WHITE)));
 }
 
-QuadBatch::Material Painter::materialFor(GpuTexture* texture) const {
+QuadBatch::Material Painter::materialFor(GpuTexture* texture, Sampling sampling) const {
     // What fades has to blend, whatever its mode.
     const bool blends = _state.blendMode != BlendMode::NONE || _state.alpha < 1;
-    return {.texture = texture, .blends = blends, .clip = _state.clip};
+    return {.texture = texture, .sampling = sampling, .blends = blends, .clip = _state.clip};
 }
 
 QuadBatch::Color Painter::vertexColor(std::uint32_t color) const {

@@ -82,9 +82,9 @@ public:
     const Rectangle& viewport() const { return _viewport; }
 
 private:
-    QuadBatch::Material materialFor(GpuTexture* texture) const;
+    QuadBatch::Material materialFor(GpuTexture* texture, Sampling sampling = Sampling::NEAREST) const;
     QuadBatch::Color vertexColor(std::uint32_t color) const;
-    void addQuad(GpuTexture* texture, const Rectangle& area, const Rectangle& coordinates,
+    void addQuad(const QuadBatch::Material& material, const Rectangle& area, const Rectangle& coordinates,
                  std::uint32_t color, Edges edges);
 
     Gpu& _gpu;

@@ -98,7 +98,7 @@ void QuadBatch::flush() {
     const Program& program = programFor(_material);
     program.use();
     if (_material.texture != nullptr) {
-        _material.texture->bind(0, _material.copies ? Sampling::NEAREST : Sampling::SMOOTH);
+        _material.texture->bind(0, _material.sampling);
     }
     setBlending(_material.blends);
     setClip(_material.clip);

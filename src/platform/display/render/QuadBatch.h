@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/render/RenderTarget.h"
+#include "platform/display/render/Sampling.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     // What the quads of one draw call have in common.
     struct Material {
         GpuTexture* texture = nullptr;
-        // Texels go to the target as they are: no filtering and no colour.
+        Sampling sampling = Sampling::NEAREST;
+        // Texels go to the target as they are, with no colour.
         bool copies = false;
         bool blends = true;
         Rectangle clip;

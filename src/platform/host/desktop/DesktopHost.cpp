@@ -2,9 +2,9 @@
 
 #include "platform/host/Letterbox.h"
 #include "platform/host/desktop/System.h"
+#include "platform/runtime/Heap.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <utility>
 
@@ -67,8 +67,10 @@ void DesktopHost::setKeepAwake(bool keepAwake) {
     keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+// In the foreground, what one screen has freed is what the next one is about to need.
 void DesktopHost::reclaimMemory() {
-    malloc_trim(0);
+    if (!isActive())
+        heap::trim();
 }
 
 std::string DesktopHost::clipboardText() const {

@@ -2,6 +2,7 @@
 
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Heap.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ int runOnDesktop(int argc, const char* const* argv, const ApplicationDescriptor&
             std::fputs(text->c_str(), stdout);
             return EXIT_SUCCESS;
         }
+        heap::tuneForPictures();
         const SystemClock clock;
         EventLoop loop(clock);
         DesktopHost host(descriptor, std::get<DesktopOptions>(request));
