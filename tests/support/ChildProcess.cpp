@@ -57,9 +57,11 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 
 } // namespace
 
-ChildProcess::ChildProcess(std::string program, std::vector<std::string> arguments, const Environment& environment)
+ChildProcess::ChildProcess(std::string program, std::vector<std::string> arguments,
+                           const Environment& environment)
     : _program(std::move(program)) {
-    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(_program));
+    arguments.insert(arguments.begin(),
+                     std::filesystem::read_symlink("/proc/self/exe").replace_filename(_program));
     std::vector<std::string> variables = variablesWith(environment);
     const std::vector<char*> argumentPointers = pointersTo(arguments);
     const std::vector<char*> variablePointers = pointersTo(variables);

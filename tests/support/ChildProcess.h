@@ -15,15 +15,16 @@ public:
     // Variables that the child has besides, or in place of, those of this process.
     using Environment = std::map<std::string, std::string>;
 
-    ChildProcess(std::string program, std::vector<std::string> arguments, const Environment& environment = {});
+    ChildProcess(std::string program, std::vector<std::string> arguments,
+                 const Environment& environment = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
     int id() const { return _id; }
 
-    // Waits until it has printed a whole line that holds the text, and gives what follows on that line. Throws
-    // when it exits first.
+    // Waits until it has printed a whole line that holds the text, and gives what follows on that line.
+    // Throws when it exits first.
     std::string waitForLine(std::string_view text);
 
     // Wait for its end. A death by a signal gives the negative of that signal.

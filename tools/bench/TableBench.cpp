@@ -8,6 +8,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/Heap.h"
 #include "support/TablePlayer.h"
 
 #include <algorithm>
@@ -98,6 +99,7 @@ Frames celebrate(support::TestApp& app) {
 }
 
 void measureTable(const Arguments&) {
+    heap::tuneForPictures();
     support::TestApp app({.width = WIDTH, .height = HEIGHT});
     TablePlayer player(app);
     app.start();

@@ -127,7 +127,7 @@ void ParticleSystem::render(Painter& painter) {
         const Painter::Scope scope(painter);
         painter.transformBy(particle.transform(_config));
         painter.fadeBy(particle.alpha());
-        // Particles are soft anyway, and making mipmaps would cost a frame in the middle of the effect.
+        // Particles are soft anyway, and those of all sizes should share a draw call.
         painter.forgoMipmaps();
         painter.drawTexture(*_texture, particle.area(*_texture), particle.color(), Painter::Edges::PLAIN);
     }

@@ -7,26 +7,39 @@
 
 namespace platform {
 
-std::shared_ptr<Texture> Texture::fromPicture(Picture picture, double scale) {
-    const auto kept = std::make_shared<const Picture>(std::move(picture));
-    return fromPicture(
-        *kept, [kept] { return *kept; }, scale);
-}
+namespace {
 
-std::shared_ptr<Texture> Texture::fromPicture(const Picture& picture, PictureSource restore, double scale) {
+std::shared_ptr<Texture> textureOf(const Picture& picture, StripSource restore, double scale) {
     auto storage = std::make_shared<GpuTexture>(picture.width(), picture.height(), std::move(restore));
     if (Gpu::current() != nullptr) {
-        storage->upload(picture);
+        storage->upload([&picture](const StripSink& sink) { sink(picture); });
     }
     return std::make_shared<Texture>(std::move(storage), picture.bounds(), scale);
 }
 
-std::shared_ptr<Texture> Texture::fromSource(PictureSource source, double scale) {
-    const Picture picture = source();
-    return fromPicture(picture, std::move(source), scale);
+} // namespace
+
+std::shared_ptr<Texture> Texture::fromPicture(Picture picture, double scale) {
+    const auto kept = std::make_shared<const Picture>(std::move(picture));
+    const auto restore = [kept](const StripSink& sink) { sink(*kept); };
+    return textureOf(*kept, restore, scale);
 }
 
-std::shared_ptr<Texture> Texture::onDemand(double width, double height, PictureSource source) {
+std::shared_ptr<Texture> Texture::fromSource(PictureSource source, double scale) {
+    const Picture picture = source();
+    const auto restore = [source = std::move(source)](const StripSink& sink) { sink(source()); };
+    return textureOf(picture, restore, scale);
+}
+
+std::shared_ptr<Texture> Texture::fromStrips(double width, double height, const StripSource& source) {
+    auto texture = onDemand(width, height, source);
+    if (Gpu::current() != nullptr) {
+        texture->storage().upload(source);
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::onDemand(double width, double height, StripSource source) {
     const auto storage =
         std::make_shared<GpuTexture>(static_cast<int>(width), static_cast<int>(height), std::move(source));
     return std::make_shared<Texture>(storage, storage->bounds(), 1);

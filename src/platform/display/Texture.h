@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Rectangle.h"
+#include "platform/graphics/Strips.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +9,6 @@
 namespace platform {
 
 class GpuTexture;
-class Picture;
 
 // Makes a texture's picture whenever the GPU lacks it, as after a lost context.
 using PictureSource = std::function<Picture()>;
@@ -20,13 +20,12 @@ class Texture {
 public:
     // Keeps the picture in main memory, to restore the texture from it.
     static std::shared_ptr<Texture> fromPicture(Picture picture, double scale = 1);
-    // Keeps no copy of the picture.
-    static std::shared_ptr<Texture> fromPicture(const Picture& picture, PictureSource restore,
-                                                double scale = 1);
-    // The same, with the source called at once for the first picture; what it throws is passed on.
+    // Keeps no copy of the picture. The source is called at once for the first; what it throws is passed on.
     static std::shared_ptr<Texture> fromSource(PictureSource source, double scale = 1);
-    // Takes neither time nor memory until it is first drawn. The size is that of the picture, in pixels.
-    static std::shared_ptr<Texture> onDemand(double width, double height, PictureSource source);
+    // The same for a picture of a known size in pixels. Rows below that height are left out.
+    static std::shared_ptr<Texture> fromStrips(double width, double height, const StripSource& source);
+    // The same, but it takes neither time nor memory until it is first drawn.
+    static std::shared_ptr<Texture> onDemand(double width, double height, StripSource source);
 
     Texture(std::shared_ptr<GpuTexture> storage, const Rectangle& region, double scale);
 

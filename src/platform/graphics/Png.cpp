@@ -5,6 +5,7 @@
 #include <spng.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@ constexpr std::size_t MAX_PIXELS_PER_BYTE = 1032 * 8;
 constexpr std::size_t MAX_CHUNK_BYTES = 1 << 20;
 constexpr std::size_t SIGNATURE_BYTES = 8;
 constexpr std::size_t CHUNK_TYPE_BYTES = 4;
+constexpr int STRIP_ROWS = 32;
 
 using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
@@ -41,6 +43,12 @@ constexpr std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
 
 constexpr bool isTranslucent(std::uint32_t pixel) {
     return alphaOf(pixel) != 255 && pixel != 0;
+}
+
+void convertFromFile(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        pixel = swapRedAndBlue(isTranslucent(pixel) ? premultiplied(pixel) : pixel);
+    }
 }
 
 int appendTo(spng_ctx*, void* output, void* data, std::size_t length) {
@@ -115,10 +123,28 @@ Picture decode(std::string_view bytes) {
                             SPNG_DECODE_TRNS));
     // The checksum of the last pixels is verified only when the reader goes on to the end of the file.
     check(spng_decode_chunks(context.get()));
-    for (Pixel& pixel : pixels) {
-        pixel = swapRedAndBlue(isTranslucent(pixel) ? premultiplied(pixel) : pixel);
-    }
+    convertFromFile(pixels);
     return picture;
+}
+
+void decodeInStrips(std::string_view bytes, const StripSink& sink) {
+    const Context context(spng_ctx_new(0), spng_ctx_free);
+    const spng_ihdr header = beginDecoding(context.get(), bytes);
+    if (header.interlace_method != SPNG_INTERLACE_NONE) {
+        sink(decode(bytes));
+        return;
+    }
+    check(spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8,
+                            SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
+    for (int rowsLeft = static_cast<int>(header.height); rowsLeft > 0; rowsLeft -= STRIP_ROWS) {
+        Picture strip(static_cast<int>(header.width), std::min(rowsLeft, STRIP_ROWS));
+        for (int y = 0; y < strip.height(); ++y) {
+            checkRow(spng_decode_row(context.get(), strip.row(y).data(), strip.row(y).size_bytes()));
+        }
+        convertFromFile(strip.pixels());
+        sink(strip);
+    }
+    check(spng_decode_chunks(context.get()));
 }
 
 std::string encode(const Picture& picture, Compression compression) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/Strips.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ enum class Compression {
 Rectangle verify(std::string_view bytes);
 
 Picture decode(std::string_view bytes);
+void decodeInStrips(std::string_view bytes, const StripSink& sink);
 std::string encode(const Picture& picture, Compression compression = Compression::FAST);
 
 Picture load(const std::string& path);

@@ -14,7 +14,8 @@ namespace {
 constexpr int RESERVE_BYTES = 512 << 20;
 
 void adviseHugePages(void* block, std::size_t bytes) {
-    const auto offsetInPage = reinterpret_cast<std::uintptr_t>(block) % static_cast<std::uintptr_t>(getpagesize());
+    const auto offsetInPage =
+        reinterpret_cast<std::uintptr_t>(block) % static_cast<std::uintptr_t>(getpagesize());
     madvise(static_cast<char*>(block) - offsetInPage, bytes, MADV_HUGEPAGE);
 }
 

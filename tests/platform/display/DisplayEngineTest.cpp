@@ -70,14 +70,14 @@ TEST_F(DisplayEngineTest, EverythingComesBackAfterALostContext) {
         ->setFilter(std::make_shared<GlowFilter>(GREEN, 1, 4));
     const Picture before = engine->capture();
     const int textures = engine->stats().textures;
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(loads, 2) << "once at its making, and once for its mipmaps";
 
     surface.loseContext();
     engine->contextRestored();
     EXPECT_TRUE(engine->needsRender());
     EXPECT_TRUE(engine->capture() == before);
     EXPECT_EQ(engine->stats().textures, textures);
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(loads, 3);
 }
 
 TEST_F(DisplayEngineTest, TexturesGoWithTheirLastUserOrTheirDisposal) {
@@ -99,8 +99,11 @@ TEST_F(DisplayEngineTest, TexturesGoWithTheirLastUserOrTheirDisposal) {
 
 TEST_F(DisplayEngineTest, ATextureOnDemandIsLoadedOnceWhenItIsFirstSeen) {
     int loads = 0;
-    const auto image =
-        root().add<Image>(Texture::onDemand(64, 64, [&loads] { return ++loads, quarters(64); }));
+    const auto image = root().add<Image>(Texture::onDemand(64, 64, [&loads](const StripSink& sink) {
+        ++loads;
+        sink(quarters(64).cropped({0, 0, 64, 40}));
+        sink(quarters(64).cropped({0, 40, 64, 24}));
+    }));
     image->setX(WIDTH);
     engine->render();
     EXPECT_EQ(loads, 0);
@@ -110,7 +113,7 @@ TEST_F(DisplayEngineTest, ATextureOnDemandIsLoadedOnceWhenItIsFirstSeen) {
     EXPECT_TRUE(shows(3, 12, BLUE));
     EXPECT_EQ(loads, 1);
 
-    image->setTexture(Texture::onDemand(64, 64, [] { return quarters(8); }));
+    image->setTexture(Texture::onDemand(64, 64, [](const StripSink& sink) { sink(quarters(8)); }));
     EXPECT_ANY_THROW(engine->render());
 }
 

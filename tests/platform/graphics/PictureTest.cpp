@@ -43,6 +43,32 @@ TEST(Picture, CropsToWhatIsVisibleAndResizesWithoutFadingItsEdges) {
     EXPECT_EQ(picture.cropped(picture.visibleBounds()).resized(16, 28), Picture(16, 28, RED));
 }
 
+TEST(Picture, HalvingAveragesEachChannelOnItsOwn) {
+    Picture picture(4, 2, 0xFFFFFFFF);
+    picture.fill({0, 0, 2, 2}, RED);
+    picture.setPixel(1, 1, HALF_BLUE);
+    const Picture half = picture.halved();
+    ASSERT_EQ(half.bounds(), (Rectangle{0, 0, 2, 1}));
+    EXPECT_EQ(half.pixel(0, 0), 0xDFBF0020);
+    EXPECT_EQ(half.pixel(1, 0), 0xFFFFFFFF);
+    EXPECT_EQ(Picture(7, 1, RED).halved(), Picture(3, 1, RED));
+}
+
+TEST(Png, StripsAddUpToThePicture) {
+    const Picture picture = everyAlphaAndShade().cropped({0, 0, 256, 201});
+    const std::string bytes = png::encode(picture);
+    Picture joined(256, 201);
+    int top = 0;
+    png::decodeInStrips(bytes, [&](const Picture& strip) {
+        EXPECT_EQ(top % 2, 0);
+        joined.copy(strip, 0, top);
+        top += strip.height();
+    });
+    EXPECT_EQ(top, 201);
+    EXPECT_TRUE(joined == picture);
+    EXPECT_THROW(png::decodeInStrips(bytes.substr(0, bytes.size() / 2), [](const Picture&) {}), Error);
+}
+
 TEST(Png, KeepsEveryPremultipliedPixel) {
     const Picture picture = everyAlphaAndShade();
     EXPECT_TRUE(png::decode(png::encode(picture, png::Compression::FAST)) == picture);

@@ -81,6 +81,15 @@ std::shared_ptr<platform::TextureAtlas> AssetManager::addAtlas(const std::string
     return _atlases[name] = std::move(atlas);
 }
 
+void AssetManager::addSheet(const std::string& name, const std::function<const platform::Picture&()>& sheet,
+                            const platform::XmlElement& xml) {
+    double rows = 1;
+    for (const platform::XmlElement& frame : xml.children)
+        rows = std::max(rows, frame.number("y") + frame.number("height"));
+    addAtlas(name, Texture::fromStrips(sheet().width(), rows, [sheet](const auto& sink) { sink(sheet()); }),
+             xml);
+}
+
 void AssetManager::removeAtlas(const std::string& name) {
     disposeAndErase(_atlases, name);
 }
@@ -99,7 +108,8 @@ void AssetManager::addEmbeddedTexture(const std::string& name, std::string_view 
 
 AssetManager::TexturePtr AssetManager::textureOfEmbedded(std::string_view png) {
     const auto bounds = platform::png::verify(png);
-    return Texture::onDemand(bounds.width, bounds.height, [png] { return platform::png::decode(png); });
+    return Texture::onDemand(bounds.width, bounds.height,
+                             [png](const auto& sink) { platform::png::decodeInStrips(png, sink); });
 }
 
 std::shared_ptr<platform::SoundChannel> AssetManager::playSound(std::string_view name, double startTime,
@@ -182,15 +192,14 @@ void AssetManager::loadNext(std::size_t totalCount, const std::function<void(dou
 
 void AssetManager::loadFile(const std::string& file) {
     const platform::Directory installed = Bootstrap::applicationDirectory();
-    const std::string path = installed.pathOf(file);
     if (file.ends_with(SOUND)) {
-        _sounds[stemOf(file)] = loading(file, [&] { return platform::Sound::load(path); });
+        _sounds[stemOf(file)] = loading(file, [&] { return platform::Sound::load(installed.pathOf(file)); });
         return;
     }
     // A damaged sheet is found now, but only those that a screen shows are ever decoded.
     const auto bounds = loading(file, [&] { return platform::png::verify(installed.read(file)); });
-    const auto sheet = Texture::onDemand(bounds.width, bounds.height, [file, path] {
-        return loading(file, [&] { return platform::png::load(path); });
+    const auto sheet = Texture::onDemand(bounds.width, bounds.height, [file, installed](const auto& sink) {
+        loading(file, [&] { platform::png::decodeInStrips(installed.read(file), sink); });
     });
     const std::string description = withExtension(file, DESCRIPTION);
     loading(description,

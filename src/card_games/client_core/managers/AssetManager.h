@@ -44,6 +44,9 @@ public:
     // Removing a texture or an atlas disposes it.
     std::shared_ptr<platform::TextureAtlas> addAtlas(const std::string& name, TexturePtr texture,
                                                      const platform::XmlElement& xml);
+    // For a sheet that its owner keeps in main memory. Only the rows that hold frames go to the GPU.
+    void addSheet(const std::string& name, const std::function<const platform::Picture&()>& sheet,
+                  const platform::XmlElement& xml);
     void removeAtlas(const std::string& name);
     void addTexture(const std::string& name, TexturePtr texture);
     void removeTexture(const std::string& name);

@@ -178,10 +178,8 @@ void AvatarManager::rebuildAtlas() {
     AssetManager& assets = AssetManager::instance();
     assets.removeAtlas(AVATAR_SHEET_NAME);
     if (!_avatarSheet.bitmapData().empty()) {
-        const platform::Picture& sheet = _avatarSheet.bitmapData().front();
-        const auto texture =
-            platform::Texture::fromPicture(sheet, [this] { return _avatarSheet.bitmapData().front(); });
-        assets.addAtlas(AVATAR_SHEET_NAME, texture, _avatarSheet.xml().front());
+        const auto sheet = [this]() -> const Picture& { return _avatarSheet.bitmapData().front(); };
+        assets.addSheet(AVATAR_SHEET_NAME, sheet, _avatarSheet.xml().front());
     }
 
     _loading = false;

@@ -5,7 +5,6 @@
 #include "card_games/client_core/managers/AssetManager.h"
 #include "card_games/client_core/managers/SettingsManager.h"
 #include "card_games/client_core/widgets/Card.h"
-#include "platform/display/Texture.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
 
@@ -24,10 +23,10 @@ std::string atlasName(const DeckBase& deck, std::size_t sheet) {
 
 void registerAtlases(const std::shared_ptr<DeckBase>& deck) {
     for (std::size_t sheet = 0; sheet < deck->bitmapData().size(); ++sheet) {
-        const auto restore = [deck, sheet] { return deck->bitmapData().at(sheet); };
-        AssetManager::instance().addAtlas(atlasName(*deck, sheet),
-                                          platform::Texture::fromPicture(deck->bitmapData()[sheet], restore),
-                                          deck->xml()[sheet]);
+        const auto picture = [deck, sheet]() -> const platform::Picture& {
+            return deck->bitmapData().at(sheet);
+        };
+        AssetManager::instance().addSheet(atlasName(*deck, sheet), picture, deck->xml()[sheet]);
     }
 }
 

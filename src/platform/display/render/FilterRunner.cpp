@@ -1,6 +1,7 @@
 #include "platform/display/render/FilterRunner.h"
 
 #include "platform/display/FragmentFilter.h"
+#include "platform/display/Texture.h"
 #include "platform/display/render/Gpu.h"
 #include "platform/display/render/GpuTexture.h"
 #include "platform/display/render/Painter.h"

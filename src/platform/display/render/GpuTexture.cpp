@@ -9,28 +9,48 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace platform {
 
 namespace {
 
-void defineLevel(int level, int width, int height, GLenum format, const void* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+GLenum pictureFormat() {
+    return Gpu::current()->capabilities().takesBgraPixels ? GL_BGRA_EXT : GL_RGBA;
 }
 
-void uploadLevel(int level, const Picture& picture) {
-    if (Gpu::current()->capabilities().takesBgraPixels) {
-        defineLevel(level, picture.width(), picture.height(), GL_BGRA_EXT, picture.pixels().data());
-        return;
+void defineLevel(int level, int width, int height, GLenum format) {
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+}
+
+// Copies a picture's first rows into the bound texture, from its row `top` on.
+void writeRows(int level, int top, const Picture& picture, int rows) {
+    const Pixel* pixels = picture.pixels().data();
+    std::vector<Pixel> swapped;
+    if (pictureFormat() == GL_RGBA) {
+        std::ranges::transform(picture.pixels(), std::back_inserter(swapped), swapRedAndBlue);
+        pixels = swapped.data();
     }
-    std::vector<Pixel> swapped(picture.pixels().size());
-    std::ranges::transform(picture.pixels(), swapped.begin(), swapRedAndBlue);
-    defineLevel(level, picture.width(), picture.height(), GL_RGBA, swapped.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, picture.width(), rows, pictureFormat(), GL_UNSIGNED_BYTE,
+                    pixels);
+}
+
+// They are made here, since a software driver takes far longer: it first compiles programs for the job.
+void writeMipmaps(Picture mipmap) {
+    for (int level = 1;; ++level) {
+        defineLevel(level, mipmap.width(), mipmap.height(), pictureFormat());
+        writeRows(level, 0, mipmap, mipmap.height());
+        if (mipmap.pixels().size() == 1) {
+            return;
+        }
+        mipmap = mipmap.halved();
+    }
 }
 
 } // namespace
 
-GpuTexture::GpuTexture(int width, int height, PictureSource source)
+GpuTexture::GpuTexture(int width, int height, StripSource source)
     : _width(width), _height(height), _source(std::move(source)) {
     if (bounds().isEmpty()) {
         throw Error("A texture cannot be made of an empty picture.");
@@ -38,8 +58,7 @@ GpuTexture::GpuTexture(int width, int height, PictureSource source)
 }
 
 GpuTexture::GpuTexture(int width, int height) : _width(width), _height(height) {
-    create();
-    defineLevel(0, width, height, GL_RGBA, nullptr);
+    create(GL_RGBA);
 }
 
 GpuTexture::~GpuTexture() {
@@ -59,28 +78,45 @@ bool GpuTexture::makeResident(bool withMipmaps) {
     if (isResident() && (!withMipmaps || _hasMipmaps || !canHaveMipmaps())) {
         return true;
     }
-    const Picture picture = _source();
-    if (picture.bounds() != bounds()) {
-        throw Error("A texture's picture came in another size than expected.");
-    }
     evict();
     _hasMipmaps = canHaveMipmaps();
-    upload(picture);
+    upload(_source);
     return true;
 }
 
-// The mipmaps are made here, since a software driver takes far longer: it first compiles programs for the job.
-void GpuTexture::upload(const Picture& picture) {
-    create();
-    uploadLevel(0, picture);
-    Picture mipmap;
-    for (int level = 1; _hasMipmaps && std::max(_width, _height) >> level > 0; ++level) {
-        mipmap = (level == 1 ? picture : mipmap).halved();
-        uploadLevel(level, mipmap);
+void GpuTexture::upload(const StripSource& picture) {
+    create(pictureFormat());
+    try {
+        fill(picture);
+    } catch (...) {
+        evict();
+        throw;
     }
 }
 
-void GpuTexture::create() {
+void GpuTexture::fill(const StripSource& picture) {
+    Picture half = _hasMipmaps ? Picture(std::max(1, _width / 2), std::max(1, _height / 2)) : Picture();
+    int top = 0;
+    picture([&](const Picture& strip) {
+        if (strip.width() != _width) {
+            throw Error("A texture's picture came in another width than expected.");
+        }
+        const int rows = std::min(strip.height(), _height - top);
+        writeRows(0, top, strip, rows);
+        if (_hasMipmaps) {
+            half.copy(strip.halved(), 0, top / 2);
+        }
+        top += rows;
+    });
+    if (top < _height) {
+        throw Error("A texture's picture came with too few rows.");
+    }
+    if (_hasMipmaps) {
+        writeMipmaps(std::move(half));
+    }
+}
+
+void GpuTexture::create(unsigned format) {
     Gpu& gpu = *Gpu::current();
     if (std::max(_width, _height) > gpu.capabilities().maxTextureSize) {
         throw Error("A picture of " + std::to_string(_width) + " x " + std::to_string(_height) +
@@ -92,12 +128,13 @@ void GpuTexture::create() {
     bind(0, Sampling::SMOOTH);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    defineLevel(0, _width, _height, format);
 }
 
 bool GpuTexture::canHaveMipmaps() const {
-    return Gpu::current()->capabilities().mipmapsAnySize ||
-           (std::has_single_bit(static_cast<unsigned>(_width)) &&
-            std::has_single_bit(static_cast<unsigned>(_height)));
+    const bool isPowerOfTwo = std::has_single_bit(static_cast<unsigned>(_width)) &&
+                              std::has_single_bit(static_cast<unsigned>(_height));
+    return std::max(_width, _height) > 1 && (isPowerOfTwo || Gpu::current()->capabilities().mipmapsAnySize);
 }
 
 void GpuTexture::bind(int unit, Sampling sampling) {

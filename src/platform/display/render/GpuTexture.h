@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/display/Texture.h"
 #include "platform/display/render/Sampling.h"
+#include "platform/graphics/Rectangle.h"
+#include "platform/graphics/Strips.h"
 
 #include <cstddef>
 
@@ -13,7 +14,7 @@ namespace platform {
 class GpuTexture {
 public:
     // Not resident yet. Throws an Error when the size is empty.
-    GpuTexture(int width, int height, PictureSource source);
+    GpuTexture(int width, int height, StripSource source);
     // A render target, with undefined content.
     GpuTexture(int width, int height);
     GpuTexture(const GpuTexture&) = delete;
@@ -29,8 +30,9 @@ public:
     // False when there is nothing to draw. Mipmaps are made from the source's picture: whenever that
     // has to be fetched anyway, and else once they are asked for.
     bool makeResident(bool withMipmaps = false);
-    // Makes it resident with a picture that is at hand. Throws an Error when that is too large for the GPU.
-    void upload(const Picture& picture);
+    // Makes it resident with a picture that is at hand. Throws an Error when that is too large for the GPU,
+    // or does not fill the texture.
+    void upload(const StripSource& picture);
     void bind(int unit, Sampling sampling);
 
     void dispose();
@@ -40,13 +42,14 @@ private:
     friend class Gpu;
 
     bool canHaveMipmaps() const;
-    void create();
+    void create(unsigned format);
+    void fill(const StripSource& picture);
     void evict();
     void forget();
 
     int _width;
     int _height;
-    PictureSource _source;
+    StripSource _source;
     unsigned _name = 0;
     int _minFilter = 0;
     bool _hasMipmaps = false;

@@ -1,5 +1,6 @@
 #include "platform/display/render/Painter.h"
 
+#include "platform/display/Texture.h"
 #include "platform/display/render/Gpu.h"
 #include "platform/display/render/GpuTexture.h"
 #include "platform/graphics/Picture.h"
@@ -113,7 +114,7 @@ void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, con
     }
     const Point unit = pixelsPerUnit();
     const Point zoom{unit.x * area.width / part.width, unit.y * area.height / part.height};
-    const bool wantsMipmaps = _state.makesMipmaps && std::min(zoom.x, zoom.y) < MIPMAP_BELOW;
+    const bool wantsMipmaps = _state.usesMipmaps && std::min(zoom.x, zoom.y) < MIPMAP_BELOW;
     if (!storage.makeResident(wantsMipmaps)) {
         return;
     }
@@ -127,8 +128,8 @@ void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, con
             isExact ? Edges::JOINED : edges);
 }
 
-void Painter::addQuad(const QuadBatch::Material& material, const Rectangle& area, const Rectangle& coordinates,
-                      std::uint32_t color, Edges edges) {
+void Painter::addQuad(const QuadBatch::Material& material, const Rectangle& area,
+                      const Rectangle& coordinates, std::uint32_t color, Edges edges) {
     const Matrix& matrix = _state.matrix;
     const bool upright = isUpright(matrix);
     const Point unit = pixelsPerUnit();

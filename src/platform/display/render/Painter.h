@@ -18,7 +18,7 @@ public:
         // To the pixels of the screen.
         Matrix matrix;
         double alpha = 1;
-        bool makesMipmaps = true;
+        bool usesMipmaps = true;
         BlendMode blendMode = BlendMode::NORMAL;
         // In whole pixels of the screen.
         Rectangle clip;
@@ -58,8 +58,8 @@ public:
     Point pixelsPerUnit() const;
     void transformBy(const Matrix& matrix) { _state.matrix = matrix.then(_state.matrix); }
     void fadeBy(double alpha) { _state.alpha *= alpha; }
-    // Textures get no mipmaps for what is drawn from here on, however small that is.
-    void forgoMipmaps() { _state.makesMipmaps = false; }
+    // What is drawn from here on uses no mipmaps, however small that is.
+    void forgoMipmaps() { _state.usesMipmaps = false; }
     void blendWith(BlendMode mode);
     void clipTo(const Rectangle& area);
     // False when nothing of the area would be seen.
