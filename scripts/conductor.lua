@@ -64,6 +64,18 @@ function Conductor:tick()
     Scheduler.scheduler:tick()
 end
 
+-- Until a player moves, comes or goes, nothing happens before this many ticks have passed, so a host may save them
+-- up. The pulse does nothing while a seat's timer runs.
+function Conductor:getTicksToNextEvent()
+    local scheduler = Scheduler.scheduler
+    for _, timer in ipairs(scheduler:getTimers()) do
+        if timer ~= self._pulseTimer then
+            return math.max(1, math.ceil(timer.fireAtTick - scheduler:ticks()))
+        end
+    end
+    return 1
+end
+
 function Conductor:getEventsAsJson(lastEventId)
     return json.encode(self._game:getEvents(lastEventId))
 end

@@ -4,6 +4,7 @@
 #include "platform/runtime/Trace.h"
 #include "server/CommandLine.h"
 #include "server/GameServer.h"
+#include "server/HugePages.h"
 #include "server/Now.h"
 #include "server/net/Descriptors.h"
 #include "server/store/Database.h"
@@ -30,6 +31,7 @@ int addArticle(const std::string& databaseFile, const std::string& text) {
 
 int serve(const Options& options, platform::EventLoop& loop) {
     raiseDescriptorLimit();
+    preferHugePages();
     // Whatever reads the trace may go away first.
     std::signal(SIGPIPE, SIG_IGN);
     asio::signal_set stopSignals(loop.io(), SIGTERM, SIGINT);

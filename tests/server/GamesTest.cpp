@@ -244,7 +244,7 @@ TEST_F(GamesTest, ExpressionsAreEchoedToTheWholeTableButNotAsAFlood) {
         express("angry");
     loop.advance(1000);
     express("bored");
-    EXPECT_EQ(std::ssize(clients[0].received("expression")), Table::MAX_EXPRESSIONS_PER_TICK + 1);
+    EXPECT_EQ(std::ssize(clients[0].received("expression")), Table::MAX_EXPRESSIONS_PER_SECOND + 1);
 }
 
 TEST_F(GamesTest, TablesThatStartAtTheSameMomentGetDifferentCards) {

@@ -36,7 +36,7 @@ Rules::Rules() {
 
 Rules::~Rules() = default;
 
-Rules::Entries Rules::open(const std::string& game, const std::vector<Seat>& seats,
+Rules::Outcome Rules::open(const std::string& game, const std::vector<Seat>& seats,
                            const GameOptions& options) {
     ++_gameCount;
     Value::List players;
@@ -48,20 +48,20 @@ Rules::Entries Rules::open(const std::string& game, const std::vector<Seat>& sea
     return call("open", {game, players, settings});
 }
 
-Rules::Entries Rules::tick(const std::string& game) {
-    return call("step", {game, "tick"});
+Rules::Outcome Rules::wait(const std::string& game, int ticks) {
+    return call("step", {game, ticks});
 }
 
-Rules::Entries Rules::move(const std::string& game, const std::string& player, const Move& move) {
-    return call("step", {game, move.operation, player, move.answer});
+Rules::Outcome Rules::move(const std::string& game, int ticks, const std::string& player, const Move& move) {
+    return call("step", {game, ticks, move.operation, player, move.answer});
 }
 
-Rules::Entries Rules::disconnect(const std::string& game, const std::string& player) {
-    return call("step", {game, "disconnect", player});
+Rules::Outcome Rules::disconnect(const std::string& game, int ticks, const std::string& player) {
+    return call("step", {game, ticks, "disconnect", player});
 }
 
-Rules::Entries Rules::reconnect(const std::string& game, const std::string& player) {
-    return call("step", {game, "reconnect", player});
+Rules::Outcome Rules::reconnect(const std::string& game, int ticks, const std::string& player) {
+    return call("step", {game, ticks, "reconnect", player});
 }
 
 void Rules::close(const std::string& game) {
@@ -70,11 +70,12 @@ void Rules::close(const std::string& game) {
 }
 
 Rules::Entries Rules::replay(const std::string& game, const std::string& player) {
-    return call("replay", {game, player});
+    return _lua->call("games", "replay", {game, player}).asList();
 }
 
-Rules::Entries Rules::call(const char* operation, const Value::List& arguments) {
-    return std::move(_lua->call("games", operation, arguments).asList());
+Rules::Outcome Rules::call(const char* operation, const Value::List& arguments) {
+    Value results = _lua->call("games", operation, arguments);
+    return {std::move(results.asList().at(0).asList()), results.asList().at(1).asInt()};
 }
 
 } // namespace server

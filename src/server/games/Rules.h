@@ -17,11 +17,17 @@ namespace server {
 // One interpreter of the client's own rules scripts, running a number of games (see games.lua). The lobby
 // owns as many as it has needed at once.
 //
-// Games go by their uuid. Each step returns the entries that it logged, for all viewers, and throws an Error
-// when the scripts fail; the other games are none the worse for it.
+// Games go by their uuid. A step throws an Error when the scripts fail; the other games are none the worse.
 class Rules {
 public:
     using Entries = platform::Value::List;
+
+    struct Outcome {
+        // What the step logged, for all viewers.
+        Entries entries;
+        // Left alone, the game does nothing before that.
+        int ticksToNextEvent = 1;
+    };
 
     // Enough to share the scripts' memory, and few enough that a garbage collection holds nobody up: with
     // thousands of games in one heap, every move waits while it is swept.
@@ -32,15 +38,14 @@ public:
 
     bool hasRoom() const { return _gameCount < MAX_GAMES; }
 
-    // How often `tick` is due.
     double tickMs() const { return _tickMs; }
 
-    Entries open(const std::string& game, const std::vector<Seat>& seats, const GameOptions& options);
-    Entries tick(const std::string& game);
-    // An illegal move logs nothing and changes nothing.
-    Entries move(const std::string& game, const std::string& player, const Move& move);
-    Entries disconnect(const std::string& game, const std::string& player);
-    Entries reconnect(const std::string& game, const std::string& player);
+    Outcome open(const std::string& game, const std::vector<Seat>& seats, const GameOptions& options);
+    // Each of these first lets the ticks pass that the game is owed. An illegal move changes nothing.
+    Outcome wait(const std::string& game, int ticks);
+    Outcome move(const std::string& game, int ticks, const std::string& player, const Move& move);
+    Outcome disconnect(const std::string& game, int ticks, const std::string& player);
+    Outcome reconnect(const std::string& game, int ticks, const std::string& player);
     // Once for each `open`, also one that failed.
     void close(const std::string& game);
 
@@ -48,7 +53,7 @@ public:
     Entries replay(const std::string& game, const std::string& player);
 
 private:
-    Entries call(const char* operation, const platform::Value::List& arguments);
+    Outcome call(const char* operation, const platform::Value::List& arguments);
 
     FairRandom _random;
     std::unique_ptr<com::varden::plindle::Plindle> _lua;

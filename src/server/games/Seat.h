@@ -18,7 +18,9 @@ struct Seat {
     std::string name;
     // None for a computer player, and while the person is away.
     Player* player = nullptr;
-    int expressionsThisTick = 0;
+    // How many expressions he has sent, and in which second of the epoch.
+    int expressionCount = 0;
+    double expressionSecond = 0;
 };
 
 } // namespace server

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace server {
 
@@ -33,6 +35,14 @@ bool isTimeoutTooMany(const Value& entry, const Seat& seat) {
            entry["inARow"].asInt() >= Table::MAX_TIMEOUTS_IN_A_ROW;
 }
 
+// Tells whether the seat may send one more.
+bool countExpression(Seat& seat) {
+    const double second = std::floor(now());
+    if (std::exchange(seat.expressionSecond, second) != second)
+        seat.expressionCount = 0;
+    return ++seat.expressionCount <= Table::MAX_EXPRESSIONS_PER_SECOND;
+}
+
 } // namespace
 
 Table::Table(std::vector<Seat> seats, Rules& rules, ScoreStore& scores, std::function<void(Table&)> over)
@@ -40,15 +50,14 @@ Table::Table(std::vector<Seat> seats, Rules& rules, ScoreStore& scores, std::fun
       _seats(std::move(seats)),
       _rules(rules),
       _scores(scores),
-      _over(std::move(over)) {}
+      _over(std::move(over)), _clock(rules.tickMs()) {}
 
 void Table::start(const GameOptions& options) {
-    _ticker.start(_rules.tickMs(), platform::Timer::ENDLESS, [this] { tick(); });
-    play([&] { return _rules.open(_uuid, _seats, options); });
+    play([&](int) { return _rules.open(_uuid, _seats, options); });
 }
 
 void Table::onDispose() {
-    _ticker.stop();
+    _clock.stop();
     _rules.close(_uuid);
     Disposable::onDispose();
 }
@@ -60,16 +69,16 @@ void Table::rejoin(AccountId account, Player& player) {
     if (seat.player)
         seat.player->close();
     seat.player = &player;
-    play([&] {
+    play([&](int ticks) {
         player.sendEntries(_rules.replay(_uuid, seat.name));
-        return _rules.reconnect(_uuid, seat.name);
+        return _rules.reconnect(_uuid, ticks, seat.name);
     });
 }
 
 void Table::leave(const Player& player) {
     if (Seat* seat = seatOf(player)) {
         seat->player = nullptr;
-        play([&] { return _rules.disconnect(_uuid, seat->name); });
+        play([&](int ticks) { return _rules.disconnect(_uuid, ticks, seat->name); });
     }
 }
 
@@ -77,15 +86,13 @@ void Table::move(const Player& player, const Value& command) {
     const Seat* seat = seatOf(player);
     const std::optional<Move> move = Move::fromCommand(command);
     if (seat && move)
-        play([&] { return _rules.move(_uuid, seat->name, *move); });
+        play([&](int ticks) { return _rules.move(_uuid, ticks, seat->name, *move); });
 }
 
 void Table::express(const Player& player, const std::string& expression) {
     Seat* sender = seatOf(player);
-    if (!sender || std::ranges::count(EXPRESSIONS, expression) == 0 ||
-        sender->expressionsThisTick >= MAX_EXPRESSIONS_PER_TICK)
+    if (!sender || std::ranges::count(EXPRESSIONS, expression) == 0 || !countExpression(*sender))
         return;
-    ++sender->expressionsThisTick;
     for (const Seat& seat : _seats) {
         if (seat.player)
             seat.player->sendExpression(sender->name, expression);
@@ -97,16 +104,11 @@ Seat* Table::seatOf(const Player& player) {
     return seat == _seats.end() ? nullptr : &*seat;
 }
 
-void Table::tick() {
-    for (Seat& seat : _seats)
-        seat.expressionsThisTick = 0;
-    play([this] { return _rules.tick(_uuid); });
-}
-
 // Nobody is told of a result that is not committed.
-void Table::play(const std::function<Rules::Entries()>& step) {
+void Table::play(const std::function<Rules::Outcome(int ticks)>& step) {
     try {
-        const Rules::Entries entries = step();
+        const auto [entries, ticksToNextEvent] = step(_clock.takeTicks());
+        _clock.wakeAfter(ticksToNextEvent, [this] { play([this](int ticks) { return _rules.wait(_uuid, ticks); }); });
         const bool isOver = !entries.empty() && holds(entries.back(), "cmd", "gameover");
         if (isOver)
             record(entries.back()["result"]);

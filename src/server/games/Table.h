@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/runtime/Disposable.h"
-#include "platform/runtime/Timer.h"
 #include "server/games/Rules.h"
+#include "server/games/TickClock.h"
 
 namespace server {
 
@@ -15,7 +15,7 @@ class Table : public platform::Disposable {
 public:
     static constexpr int MAX_TIMEOUTS_IN_A_ROW = 3;
     // More than a hand can tap; a flood would otherwise be echoed to the whole table.
-    static constexpr int MAX_EXPRESSIONS_PER_TICK = 3;
+    static constexpr int MAX_EXPRESSIONS_PER_SECOND = 5;
 
     // `over` is called once: when the result is recorded, or when an error has ended the game.
     Table(std::vector<Seat> seats, Rules& rules, ScoreStore& scores, std::function<void(Table&)> over);
@@ -35,8 +35,7 @@ private:
     void onDispose() override;
 
     Seat* seatOf(const Player& player);
-    void tick();
-    void play(const std::function<Rules::Entries()>& step);
+    void play(const std::function<Rules::Outcome(int ticks)>& step);
     void record(const platform::Value& result);
     void publish(const Rules::Entries& entries);
     void abandon(const std::exception& error);
@@ -46,7 +45,7 @@ private:
     Rules& _rules;
     ScoreStore& _scores;
     std::function<void(Table&)> _over;
-    platform::Timer _ticker;
+    TickClock _clock;
 };
 
 } // namespace server

@@ -29,6 +29,10 @@ local function describe(seat)
     }
 end
 
+local function outcome(conductor)
+    return conductor:takeEvents(), conductor:getTicksToNextEvent()
+end
+
 local games = {}
 
 function games:open(uuid, seats, options)
@@ -37,14 +41,19 @@ function games:open(uuid, seats, options)
     conductor:shuffleEnabled(true)
     conductor:setPointsToEnd(options.pointsToEnd)
     conductor:startMultiPlayer(uuid, util.map(seats, describe))
-    return conductor:takeEvents()
+    return outcome(conductor)
 end
 
--- Runs one operation of the game's conductor.
-function games:step(uuid, operation, ...)
+-- Lets the ticks pass, and then runs an operation of the game's conductor if one is named.
+function games:step(uuid, ticks, operation, ...)
     local conductor = enter(uuid)
-    conductor[operation](conductor, ...)
-    return conductor:takeEvents()
+    for _ = 1, ticks do
+        conductor:tick()
+    end
+    if operation then
+        conductor[operation](conductor, ...)
+    end
+    return outcome(conductor)
 end
 
 function games:replay(uuid, playerId)
