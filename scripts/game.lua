@@ -222,9 +222,8 @@ local function hide()
     return util.HIDDEN_CARD
 end
 
-function Game:_logSeats(viewer)
+function Game:_logSeats(viewer, hiddenHand)
     for seat, player in ipairs(self._seats) do
-        local names = player.cards:cardNames()
         self:_log({
             cmd = "seat",
             seatId = seat,
@@ -232,7 +231,7 @@ function Game:_logSeats(viewer)
             points = player.points,
             totalpoints = player.totalPoints,
             disconnected = player.disconnected,
-            cards = player == viewer and names or util.map(names, hide),
+            cards = player == viewer and player.cards:cardNames() or hiddenHand,
         }, viewer)
     end
 end
@@ -244,12 +243,14 @@ end
 -- Only between tricks: a seat batch cannot show cards that lie on the table.
 function Game:_checkpoint()
     self._checkpointEventId = self._eventId
-    if self._seats[1].cards:count() == 0 then
-        self:_logSeats()
+    -- All hands are of one size here, so one list stands for every hand that a viewer may not see.
+    local hiddenHand = util.map(self._seats[1].cards:cardNames(), hide)
+    if #hiddenHand == 0 then
+        self:_logSeats(nil, hiddenHand)
         return
     end
     for _, person in ipairs(self:_people()) do
-        self:_logSeats(person)
+        self:_logSeats(person, hiddenHand)
     end
 end
 

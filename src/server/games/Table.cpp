@@ -50,7 +50,8 @@ Table::Table(std::vector<Seat> seats, Rules& rules, ScoreStore& scores, std::fun
       _seats(std::move(seats)),
       _rules(rules),
       _scores(scores),
-      _over(std::move(over)), _clock(rules.tickMs()) {}
+      _over(std::move(over)),
+      _clock(rules.tickMs()) {}
 
 void Table::start(const GameOptions& options) {
     play([&](int) { return _rules.open(_uuid, _seats, options); });
@@ -108,7 +109,8 @@ Seat* Table::seatOf(const Player& player) {
 void Table::play(const std::function<Rules::Outcome(int ticks)>& step) {
     try {
         const auto [entries, ticksToNextEvent] = step(_clock.takeTicks());
-        _clock.wakeAfter(ticksToNextEvent, [this] { play([this](int ticks) { return _rules.wait(_uuid, ticks); }); });
+        _clock.wakeAfter(ticksToNextEvent,
+                         [this] { play([this](int ticks) { return _rules.wait(_uuid, ticks); }); });
         const bool isOver = !entries.empty() && holds(entries.back(), "cmd", "gameover");
         if (isOver)
             record(entries.back()["result"]);

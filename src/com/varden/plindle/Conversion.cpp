@@ -27,6 +27,9 @@ constexpr int SLOTS_PER_LEVEL = 3;
 // A list may have this many gaps more than it has elements.
 constexpr std::size_t SPARE_GAPS = 16;
 
+// Holds a log entry or a hand without growing.
+constexpr std::size_t USUAL_TABLE_SIZE = 13;
+
 [[noreturn]] void throwUnsupported() {
     throw Error("Your Lua code returned an unsupported data type.");
 }
@@ -70,6 +73,7 @@ Value convertTable(lua_State* lua, int index, int depth) {
     if (depth > MAX_DEPTH || !lua_checkstack(lua, SLOTS_PER_LEVEL))
         throwUnsupported();
     std::vector<Value::Map::Entry> pairs;
+    pairs.reserve(USUAL_TABLE_SIZE);
     for (lua_pushnil(lua); lua_next(lua, index) != 0; lua_pop(lua, 1))
         pairs.push_back({convert(lua, -2, depth + 1).toText(), convert(lua, -1, depth + 1)});
     return toListOrMap(std::move(pairs));
