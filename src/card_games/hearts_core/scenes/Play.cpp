@@ -44,6 +44,10 @@ EngineKind engineClassOf(const PlayOptions& opts) {
     return *opts.engineClass;
 }
 
+void showSavedGameLost(Scene& table) {
+    table.continueAlert("Your saved game could not be loaded, so a new game has begun.", "Saved game lost");
+}
+
 } // namespace
 
 Play::Play(const PlayOptions& opts)
@@ -139,22 +143,23 @@ void Play::listen() {
 
 void Play::startGame() {
     if (const auto local = std::dynamic_pointer_cast<Local>(_engine); local && local->savedGameWasDamaged()) {
-        Alert::show("Saved game lost", "Your saved game could not be loaded, so a new game has begun.",
-                    {{"Continue"}}, this);
+        showSavedGameLost(*this);
     }
     _engine->setBusyCheckFunc([] { return JuggleManager::juggler().isAnimating(); });
+    _isReplayingSavedGame = isSinglePlayer();
     _engine->startGame();
+    _isReplayingSavedGame = false;
 }
 
 void Play::queueLogEntry(EngineEvent& event) {
     if (event.entry().cmd == LogEntry::Cmd::GameOver) {
         _result = event.entry().result;
     }
-    _queuedLogEntries->addFunc(
-        weakly([this, entry = event.entry()](const auto& task) { processLogEntry(entry, task); }));
+    _queuedLogEntries->addFunc(weakly([this, entry = event.entry(), isSaved = _isReplayingSavedGame](
+                                          const auto& task) { processLogEntry(entry, isSaved, task); }));
 }
 
-void Play::processLogEntry(const LogEntry& entry, const std::shared_ptr<Task>& task) {
+void Play::processLogEntry(const LogEntry& entry, bool isSaved, const std::shared_ptr<Task>& task) {
     if (entry.cmd == LogEntry::Cmd::GameOver) {
         transitionToResult();
         return;
@@ -164,12 +169,13 @@ void Play::processLogEntry(const LogEntry& entry, const std::shared_ptr<Task>& t
     try {
         next = _handlers->apply(entry, [task] { task->completed(); });
     } catch (const BadEntry& error) {
-        if (isSinglePlayer()) {
-            throw;
-        }
         // The task never completes, and so the queue stands still for good.
         platform::trace("[play] Cannot apply entry {}: {}", entry.eventId, error.what());
-        showNetworkError();
+        if (!isSinglePlayer()) {
+            showNetworkError();
+        } else if (!isSaved || !replaceDamagedGame()) {
+            throw;
+        }
     }
     if (next != WHEN_DONE) {
         task->setExecWithTimer(next == NEXT_TICK);
@@ -177,11 +183,21 @@ void Play::processLogEntry(const LogEntry& entry, const std::shared_ptr<Task>& t
     }
 }
 
+// Fails when the file cannot be moved, since the next table would only meet it again.
+bool Play::replaceDamagedGame() {
+    SinglePlayerManager::instance().setSavedGameAside();
+    if (SinglePlayerManager::instance().savedGameExists()) {
+        return false;
+    }
+    transitionToSelf();
+    showSavedGameLost(*SceneManager::instance().currentScene());
+    return true;
+}
+
 void Play::showNetworkError() {
     Alert::show("Network disconnected...",
                 "You have been disconnected from the server. Disconnects occur due to Internet problems or "
-                "from missing "
-                "multiple turns. You can try reconnecting or go back to the Main Menu.",
+                "from missing multiple turns. You can try reconnecting or go back to the Main Menu.",
                 {{"Try Again", weakly([this] { transitionToSelf(); })},
                  {"Main Menu", weakly([this] { transitionToMainMenu(false); })}},
                 this);

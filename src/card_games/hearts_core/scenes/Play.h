@@ -45,7 +45,10 @@ private:
     void startGame();
 
     void queueLogEntry(client_core::EngineEvent& event);
-    void processLogEntry(const client_core::LogEntry& entry, const std::shared_ptr<client_core::Task>& task);
+    // `isSaved` marks the replay of a saved game, where an entry that does not fit means a damaged file.
+    void processLogEntry(const client_core::LogEntry& entry, bool isSaved,
+                         const std::shared_ptr<client_core::Task>& task);
+    bool replaceDamagedGame();
     void showNetworkError();
     void showPausePopup();
 
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<IHeartsEngine> _engine;
     std::shared_ptr<EntryHandlers> _handlers;
     std::shared_ptr<client_core::OrderedRunner> _queuedLogEntries;
+    bool _isReplayingSavedGame = false;
     // Known as soon as the game's last entry has arrived, though others may still wait before it.
     std::optional<client_core::GameResult> _result;
 };

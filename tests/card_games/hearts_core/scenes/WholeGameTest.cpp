@@ -1,3 +1,4 @@
+#include "card_games/client_core/Bootstrap.h"
 #include "card_games/client_core/managers/DeckManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/SceneManager.h"
@@ -116,6 +117,33 @@ TEST_F(WholeGame, AnOpponentShootsTheMoon) {
     playToResult();
     app.advance(1000);
     EXPECT_EQ(timesPlayed("gameOver"), 1);
+}
+
+TEST_F(WholeGame, ADamagedSavedGameMakesWayForANewOne) {
+    // The rules refuse the first. The others they load, but the table cannot replay them.
+    const std::pair<std::string, std::string> damages[] = {
+        {R"("_state":"passing")", R"("_state":"resting")"},
+        {R"("seatId":1)", R"("seatId":2)"},
+        {R"("dealNum":52)", R"("dealNum":51)"},
+    };
+    const std::string folder = "savedata/" + Bootstrap::appVersion();
+    begin(100);
+    playUntil(Prompt::PASS);
+    for (const auto& [intact, damaged] : damages) {
+        app.host().pressBack();
+        std::string text = app.storage().read(folder + "/saved_game.txt");
+        for (std::size_t at = 0; (at = text.find(intact, at)) != std::string::npos;) {
+            text.replace(at, intact.size(), damaged);
+        }
+        app.storage().write(folder + "/saved_game.txt", text);
+
+        player.sitDown();
+        app.advance(3000);
+        ASSERT_EQ(app.alertTitle(), "Saved game lost") << damaged;
+        EXPECT_EQ(app.storage().read(folder + "/damaged_game.txt"), text);
+        app.tapAlertButton("Continue");
+        playUntil(Prompt::PASS);
+    }
 }
 
 TEST_F(WholeGame, CanBeLeftAndResumedInEveryPhase) {
