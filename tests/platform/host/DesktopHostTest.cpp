@@ -4,6 +4,7 @@
 #include "platform/display/ResizeEvent.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/host/desktop/DesktopMain.h"
+#include "platform/host/desktop/System.h"
 #include "support/Expect.h"
 #include "support/TestLoop.h"
 
@@ -91,7 +92,11 @@ TEST_F(DesktopHostTest, MinimisingDeactivatesButLosingTheFocusDoesNot) {
 
 TEST_F(DesktopHostTest, ClosingAndSignalsDeactivateBeforeTheExit) {
     const std::vector<std::function<void()>> endings{[&] { send({.type = SDL_QUIT}); },
-                                                     [] { std::raise(SIGINT); }, [] { std::raise(SIGTERM); }};
+                                                     [] { std::raise(SIGINT); }, [] { std::raise(SIGTERM); },
+                                                     [] { std::raise(SIGHUP); }};
+    // The tests themselves may run under nohup.
+    std::signal(SIGHUP, SIG_DFL);
+    desktop::catchQuitSignals();
     for (const auto& end : endings) {
         log.clear();
         end();

@@ -13,8 +13,8 @@ struct SDL_WindowEvent;
 namespace platform {
 
 // The host on a Linux desktop. The mouse is a touch and Escape is the back key; the application is in the
-// background while its window is minimised. Closing the window, SIGINT and SIGTERM deactivate it, so that it
-// saves, and then end the loop with 0.
+// background while its window is minimised. Closing the window, SIGINT, SIGTERM and SIGHUP deactivate it, so
+// that it saves, and then end the loop with 0.
 class DesktopHost final : public Host {
 public:
     // Opens the window. Throws an Error of one line when there is no display or no GL.

@@ -95,6 +95,10 @@ void catchQuitSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // The terminal was closed. Under nohup the signal is ignored, and stays so.
+    if (struct sigaction inherited{};
+        sigaction(SIGHUP, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+        sigaction(SIGHUP, &action, nullptr);
 }
 
 bool takeQuitSignal() {

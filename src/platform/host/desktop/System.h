@@ -17,7 +17,7 @@ std::string storageDirectory(std::string applicationName);
 // Starts the desktop's handler for the address, with no shell in between, and does not wait for it.
 bool openAddress(const std::string& address);
 
-// From the first call on, SIGINT and SIGTERM only make takeQuitSignal() true, once each.
+// From the first call on, SIGINT, SIGTERM and SIGHUP only make takeQuitSignal() true, once each.
 void catchQuitSignals();
 bool takeQuitSignal();
 
