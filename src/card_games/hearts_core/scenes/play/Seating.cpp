@@ -11,6 +11,7 @@
 #include "card_games/hearts_core/widgets/ExpressionPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qrn::card_games::hearts_core {
 
@@ -33,8 +34,7 @@ Seating::Seating(TableView& view, IEngine& engine) : _view(view), _engine(engine
                                                               &Seating::picker_expressionSelected);
     _subscriptions +=
         engine.addEventListener(RemoteEvent::EMOTE_RECEIVED, this, &Seating::engine_emoteReceived);
-    _subscriptions +=
-        engine.addEventListener(RemoteEvent::AVATARS_RECEIVED, this, &Seating::engine_avatarsReceived);
+    _subscriptions += engine.addEventListener(RemoteEvent::AVATARS_RECEIVED, this, &Seating::updateAvatars);
 }
 
 int Seating::indexForPlayerId(const std::string& playerId) const {
@@ -68,15 +68,12 @@ void Seating::seatPlayers() {
                      "The local player's cards are hidden.");
     std::ranges::rotate(_seatEntries, mine);
 
-    const bool firstBatch = _playerIds.empty();
     _playerIds.clear();
     for (int seat = 0; seat < TableView::SEAT_COUNT; ++seat) {
         _playerIds.push_back(_seatEntries[seat].player);
         fillSeat(seat, _seatEntries[seat]);
     }
-    if (firstBatch) {
-        _engine.getAvatars(_playerIds);
-    }
+    loadAvatars();
 }
 
 void Seating::fillSeat(int seat, const LogEntry& entry) {
@@ -88,6 +85,25 @@ void Seating::fillSeat(int seat, const LogEntry& entry) {
     _view.hand(seat).synchronize(entry.cards, seat == TableView::MY_SEAT, _view.deck());
     if (entry.totalPoints >= POINTS_TO_PRELOAD_ADS && !AdManager::instance().interstitialReady())
         AdManager::instance().preloadInterstitials();
+}
+
+void Seating::loadAvatars() {
+    if (!std::exchange(_avatarsLoaded, true)) {
+        _engine.getAvatars(_playerIds);
+    }
+}
+
+void Seating::updateAvatars(RemoteEvent& event) {
+    _playerData.clear();
+    std::vector<std::string> avatars;
+    for (const std::string& playerId : _playerIds) {
+        const auto named = event.reply.avatars.find(playerId);
+        avatars.push_back(named != event.reply.avatars.end() ? named->second : AvatarManager::DEFAULT_AVATAR);
+        _view.player(indexForPlayerId(playerId)).setAvatarName(avatars.back());
+        _playerData[playerId] = {playerId, avatars.back()};
+    }
+    AvatarManager::instance().clearAvatars();
+    AvatarManager::instance().loadAvatars(avatars);
 }
 
 void Seating::seat_clicked(const std::string& playerId) {
@@ -105,19 +121,6 @@ void Seating::engine_emoteReceived(RemoteEvent& event) {
     if (std::ranges::count(_playerIds, event.playerId) != 0) {
         _view.player(indexForPlayerId(event.playerId)).emote(event.expression, EMOTE_SECONDS);
     }
-}
-
-void Seating::engine_avatarsReceived(RemoteEvent& event) {
-    _playerData.clear();
-    std::vector<std::string> avatars;
-    for (const std::string& playerId : _playerIds) {
-        const auto named = event.reply.avatars.find(playerId);
-        avatars.push_back(named != event.reply.avatars.end() ? named->second : AvatarManager::DEFAULT_AVATAR);
-        _view.player(indexForPlayerId(playerId)).setAvatarName(avatars.back());
-        _playerData[playerId] = {playerId, avatars.back()};
-    }
-    AvatarManager::instance().clearAvatars();
-    AvatarManager::instance().loadAvatars(avatars);
 }
 
 } // namespace qrn::card_games::hearts_core

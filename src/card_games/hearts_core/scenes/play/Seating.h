@@ -31,17 +31,19 @@ public:
 private:
     void seatPlayers();
     void fillSeat(int seat, const client_core::LogEntry& entry);
+    void loadAvatars();
+    void updateAvatars(client_core::RemoteEvent& event);
 
     void seat_clicked(const std::string& playerId);
     void picker_expressionSelected(client_core::AvatarEvent& event);
     void engine_emoteReceived(client_core::RemoteEvent& event);
-    void engine_avatarsReceived(client_core::RemoteEvent& event);
 
     TableView& _view;
     client_core::IEngine& _engine;
     std::vector<client_core::LogEntry> _seatEntries;
     // By seat; empty until the first batch is complete.
     std::vector<std::string> _playerIds;
+    bool _avatarsLoaded = false;
     PlayerData _playerData;
 };
 

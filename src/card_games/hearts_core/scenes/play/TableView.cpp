@@ -69,8 +69,6 @@ std::shared_ptr<AlertPopup> TableView::alert(const std::string& message, AlertOp
 void TableView::addWaitingSigns() {
     _spinner = _hudLayer.add<Spinner>(AssetManager::texture("shared/spinner"));
     _spinner->centerAt(_width / 2, _height / 2);
-    // It stays in the middle of the table, unseen, for the whole game.
-    _spinner->setTouchable(false);
     _spinner->start();
 
     _waitingText = _gameLayer.add<ScaledTextField>(0.3 * _width, 0.3 * _height, "", "Neuton",

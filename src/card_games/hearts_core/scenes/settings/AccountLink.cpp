@@ -45,7 +45,9 @@ void AccountLink::updateButtons() {
 }
 
 LinkService::Options AccountLink::reporting() {
-    return {.onSuccess = weakly([this](auto& service) { link_answered(service.result()->success); }),
+    return {.onSuccess = weakly([this](auto& service) {
+                service.result()->success ? linkSuccessAlert() : verifyFailureAlert();
+            }),
             .onFailure = weakly([this](auto&) { linkFailureAlert(); })};
 }
 
@@ -64,19 +66,23 @@ void AccountLink::logout_triggered() {
     if (!isLoggedIn())
         return;
     logOut();
+    logoutAlert();
+}
+
+void AccountLink::logoutAlert() {
     report(fmt::format("You have successfully logged out of {}.  We recommend you stay logged in to benefit "
                        "from account linking.",
                        _platformName),
            "Logout success");
 }
 
-void AccountLink::link_answered(bool success) {
-    if (success)
-        report(fmt::format("Your {} account has been successfully linked to the game.", _platformName),
-               "Good job!");
-    else
-        report(fmt::format("We were unable to verify your {} account.  Please try again.", _platformName),
-               SORRY);
+void AccountLink::linkSuccessAlert() {
+    report(fmt::format("Your {} account has been successfully linked to the game.", _platformName),
+           "Good job!");
+}
+
+void AccountLink::verifyFailureAlert() {
+    report(fmt::format("We were unable to verify your {} account.  Please try again.", _platformName), SORRY);
 }
 
 } // namespace qrn::card_games::hearts_core

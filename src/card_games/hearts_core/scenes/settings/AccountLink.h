@@ -44,7 +44,9 @@ protected:
 private:
     std::shared_ptr<DisplayObject> addButton(const std::string& picture, void (AccountLink::*action)());
     void logout_triggered();
-    void link_answered(bool success);
+    void logoutAlert();
+    void linkSuccessAlert();
+    void verifyFailureAlert();
 
     std::string_view _platformName;
     std::shared_ptr<DisplayObject> _loginButton;
