@@ -14,11 +14,6 @@ void Drawing::resize(Point size) {
     }
 }
 
-void Drawing::repaint() {
-    _texture.reset();
-    invalidate();
-}
-
 Rectangle Drawing::pictureArea() const {
     return Rectangle{0, 0, std::round(_size.x), std::round(_size.y)}.inflated(_margin, _margin);
 }

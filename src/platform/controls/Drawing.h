@@ -20,9 +20,6 @@ public:
 
     void setWidth(double width) override { resize({width, _size.y}); }
     void setHeight(double height) override { resize({_size.x, height}); }
-    // Drops the picture; it is painted again when it is next shown.
-    void repaint();
-
     Rectangle boundsUnder(const Matrix& matrix) const override;
 
 protected:

@@ -164,10 +164,6 @@ Matrix DisplayObject::globalTransform() const {
     return _parent != nullptr ? transform().then(_parent->globalTransform()) : transform();
 }
 
-Rectangle DisplayObject::boundsIn(const DisplayObject& space) const {
-    return boundsUnder(globalTransform().then(space.globalTransform().inverted()));
-}
-
 DisplayObject* DisplayObject::hitTest(Point localPoint) {
     return _visible && _touchable ? hitTestContent(localPoint) : nullptr;
 }

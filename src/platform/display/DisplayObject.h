@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
-#include <string>
 
 namespace platform {
 
@@ -61,8 +60,6 @@ public:
     void setRotation(double radians);
 
     // The point of the object's own coordinates by which it is placed, scaled and turned.
-    double pivotX() const { return _pivot.x; }
-    double pivotY() const { return _pivot.y; }
     void setPivot(double x, double y);
     virtual void alignPivot(HAlign hAlign = HAlign::CENTER, VAlign vAlign = VAlign::CENTER);
     // Centres the pivot and places it.
@@ -83,7 +80,6 @@ public:
     void setAlpha(double alpha);
     bool visible() const { return _visible; }
     void setVisible(bool visible);
-    BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode);
 
     // An object that is not touchable lets touches through, and so do its children.
@@ -92,9 +88,6 @@ public:
     // The pointer's shape over this object and its children.
     CursorShape cursor() const { return _cursor; }
     void setCursor(CursorShape cursor) { _cursor = cursor; }
-
-    const std::string& name() const { return _name; }
-    void setName(std::string name) { _name = std::move(name); }
 
     // A filter's result is kept for as long as the object does not change. Objects may share a filter.
     const std::shared_ptr<FragmentFilter>& filter() const { return _filter; }
@@ -113,11 +106,10 @@ public:
     Point localToGlobal(Point point) const { return globalTransform().transformPoint(point); }
     Point globalToLocal(Point point) const { return globalTransform().inverted().transformPoint(point); }
 
-    // The bounds in the parent's, the object's own, the stage's and any other object's coordinates.
+    // The bounds in the parent's, the object's own and the stage's coordinates.
     Rectangle bounds() const { return boundsUnder(transform()); }
     Rectangle localBounds() const { return boundsUnder({}); }
     Rectangle globalBounds() const { return boundsUnder(globalTransform()); }
-    Rectangle boundsIn(const DisplayObject& space) const;
     // The upright rectangle around the object after its own coordinates went through the matrix.
     virtual Rectangle boundsUnder(const Matrix& matrix) const = 0;
 
@@ -179,7 +171,6 @@ private:
     CursorShape _cursor = CursorShape::INHERIT;
     CacheMode _cacheMode = CacheMode::NONE;
     std::uint64_t _revision = 0;
-    std::string _name;
     Sprite* _parent = nullptr;
     std::shared_ptr<FragmentFilter> _filter;
     std::unique_ptr<RenderCache> _cache;

@@ -19,19 +19,8 @@ int MovieClip::currentFrame() const {
     return _frames.empty() ? 0 : static_cast<int>(std::fmod(_time * _fps, numFrames()));
 }
 
-void MovieClip::stop() {
-    _playing = false;
-    showTime(0);
-}
-
 void MovieClip::advanceTime(double seconds) {
-    if (_playing) {
-        showTime(_time + seconds);
-    }
-}
-
-void MovieClip::showTime(double seconds) {
-    _time = seconds;
+    _time += seconds;
     if (!_frames.empty()) {
         setTexture(_frames[static_cast<std::size_t>(currentFrame())]);
     }

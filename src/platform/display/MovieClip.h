@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// An image that runs through its frames again and again while it is on a Juggler. It plays from the
-// start, and leaves its clock when it is disposed.
+// An image that runs through its frames again and again while it is on a Juggler. It leaves its clock when it
+// is disposed.
 class MovieClip : public Image, public Animatable {
 public:
     // A clip without frames shows nothing.
@@ -16,23 +16,14 @@ public:
 
     int numFrames() const { return static_cast<int>(_frames.size()); }
     int currentFrame() const;
-    double fps() const { return _fps; }
-
-    bool isPlaying() const { return _playing; }
-    void play() { _playing = true; }
-    // Also goes back to the first frame.
-    void stop();
 
     void advanceTime(double seconds) override;
     bool isFinished() const override { return isDisposed(); }
 
 private:
-    void showTime(double seconds);
-
     std::vector<std::shared_ptr<Texture>> _frames;
     double _fps;
     double _time = 0;
-    bool _playing = true;
 };
 
 } // namespace platform

@@ -59,14 +59,6 @@ void TextField::setFormat(const TextFieldFormat& format) {
     changeLayout(_format, format);
 }
 
-void TextField::setFontName(const std::string& fontName) {
-    changeLayout(_format.fontName, fontName);
-}
-
-void TextField::setFontSize(double fontSize) {
-    changeLayout(_format.fontSize, fontSize);
-}
-
 void TextField::setColor(std::uint32_t color) {
     change(_format.color, color);
 }
@@ -77,10 +69,6 @@ void TextField::setBold(bool bold) {
 
 void TextField::setHAlign(HAlign align) {
     changeLayout(_format.hAlign, align);
-}
-
-void TextField::setVAlign(VAlign align) {
-    change(_format.vAlign, align);
 }
 
 void TextField::setWordWrap(bool wordWrap) {

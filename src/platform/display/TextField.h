@@ -48,12 +48,9 @@ public:
     double fontSize() const { return _format.fontSize; }
     std::uint32_t color() const { return _format.color; }
     bool bold() const { return _format.bold; }
-    void setFontName(const std::string& fontName);
-    void setFontSize(double fontSize);
     void setColor(std::uint32_t color);
     void setBold(bool bold);
     void setHAlign(HAlign align);
-    void setVAlign(VAlign align);
     void setWordWrap(bool wordWrap);
     void setAutoScale(bool autoScale);
 

@@ -28,12 +28,4 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(std::string_view name) const {
     return found == _frames.end() ? nullptr : found->second;
 }
 
-std::vector<std::string> TextureAtlas::names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, texture] : _frames) {
-        names.push_back(name);
-    }
-    return names;
-}
-
 } // namespace platform

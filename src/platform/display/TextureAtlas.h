@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -23,7 +22,6 @@ public:
 
     // Null when the atlas has no frame of that name.
     std::shared_ptr<Texture> getTexture(std::string_view name) const;
-    std::vector<std::string> names() const;
     const std::shared_ptr<Texture>& texture() const { return _texture; }
 
     void dispose() { _texture->dispose(); }

@@ -13,7 +13,6 @@ enum class TouchPhase { HOVER, BEGAN, MOVED, ENDED };
 struct Touch {
     TouchPhase phase = TouchPhase::HOVER;
     Point position;
-    Point previousPosition;
     // The display engine's running time, in seconds.
     double time = 0;
 

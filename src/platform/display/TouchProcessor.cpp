@@ -13,7 +13,6 @@ void TouchProcessor::process(TouchPhase phase, Point position) {
     const bool continuesPress = _isPressed && (phase == TouchPhase::MOVED || phase == TouchPhase::ENDED);
     // What is left of a cancelled press only hovers.
     _touch.phase = continuesPress || phase == TouchPhase::BEGAN ? phase : TouchPhase::HOVER;
-    _touch.previousPosition = _isPresent && phase != TouchPhase::BEGAN ? _touch.position : position;
     _touch.position = position;
     _isPresent = true;
     _isPressed = _touch.phase == TouchPhase::BEGAN || _touch.phase == TouchPhase::MOVED;

@@ -77,11 +77,6 @@ Tween& Tween::setRepeatCount(int count) {
     return *this;
 }
 
-Tween& Tween::onStart(std::function<void()> callback) {
-    _onStart = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::onComplete(std::function<void()> callback) {
     _onComplete = std::move(callback);
     return *this;
@@ -110,7 +105,6 @@ void Tween::advanceTime(double seconds) {
 
 void Tween::start() {
     _started = true;
-    callBack(_onStart);
     if (target() != nullptr) {
         for (Track& track : _tracks) {
             track.from = track.startValue();
@@ -129,12 +123,8 @@ void Tween::apply(double progress) {
 void Tween::finish() {
     apply(1);
     _finished = true;
-    callBack(_onComplete);
-}
-
-// Dropping the callback also frees whatever it has captured, which may well own this tween.
-void Tween::callBack(std::function<void()>& callback) const {
-    const std::function<void()> once = std::exchange(callback, nullptr);
+    // Dropping the callback also frees whatever it has captured, which may well own this tween.
+    const std::function<void()> once = std::exchange(_onComplete, nullptr);
     if (DisplayObject* object = target(); object != nullptr && once) {
         const auto held = object->weak_from_this().lock();
         once();

@@ -40,8 +40,6 @@ public:
     Tween& setDelay(double seconds);
     // How often the tween runs in all; once by default.
     Tween& setRepeatCount(int count);
-    // Called when the delay is over.
-    Tween& onStart(std::function<void()> callback);
     // Called after the end values are set; by then the clock no longer counts the tween.
     Tween& onComplete(std::function<void()> callback);
 
@@ -62,7 +60,6 @@ private:
     void start();
     void apply(double progress);
     void finish();
-    void callBack(std::function<void()>& callback) const;
 
     std::function<void(DisplayObject*&)> _findTarget;
     double _duration;
@@ -72,7 +69,6 @@ private:
     int _repeatCount = 1;
     bool _started = false;
     bool _finished = false;
-    std::function<void()> _onStart;
     std::function<void()> _onComplete;
 };
 

@@ -34,7 +34,7 @@ TEST_F(TweenTest, EachEasingHasItsCurveAndEndsExactly) {
 }
 
 TEST_F(TweenTest, StartValuesAreTakenWhenTheDelayEnds) {
-    run(1).fadeTo(0).setDelay(1).onStart([&] { log += "start "; }).onComplete([&] { log += "end"; });
+    run(1).fadeTo(0).setDelay(1).onComplete([&] { log += "end"; });
     juggler.advanceTime(0.75);
     target->setAlpha(0.5);
     EXPECT_EQ(log, "");
@@ -42,7 +42,7 @@ TEST_F(TweenTest, StartValuesAreTakenWhenTheDelayEnds) {
     EXPECT_EQ(target->alpha(), 0.25);
     juggler.advanceTime(5);
     juggler.advanceTime(5);
-    EXPECT_EQ(log, "start end");
+    EXPECT_EQ(log, "end");
 }
 
 TEST_F(TweenTest, RepeatsCarryTheLeftOverTime) {
@@ -74,7 +74,7 @@ TEST_F(TweenTest, ATweenWhoseTargetIsGoneRunsOutInSilence) {
     run(1).moveTo(5, 5).onComplete([&] { std::exchange(target, nullptr)->dispose(); });
     run(2).moveTo(9, 9).onComplete([&] { log += "too late"; });
     run(2).rotateTo(1).setRepeatCount(Tween::FOREVER);
-    run(1).fadeTo(0).setDelay(1.25).onStart([&] { log += "too late"; });
+    run(1).fadeTo(0).setDelay(1.25).onComplete([&] { log += "too late"; });
     juggler.advanceTime(1);
     EXPECT_FALSE(juggler.isEmpty());
     juggler.advanceTime(1.5);

@@ -23,7 +23,7 @@ TEST_F(DisplayListTest, BoundsFollowPivotScaleAndRotationThroughTheAncestors) {
     const auto quad = group->add<Quad>(20, 10);
     quad->centerAt(5, 0);
     EXPECT_EQ(quad->bounds(), (Rectangle{-5, -5, 20, 10}));
-    EXPECT_EQ(quad->boundsIn(*stage), (Rectangle{90, 40, 40, 20}));
+    EXPECT_EQ(quad->globalBounds(), (Rectangle{90, 40, 40, 20}));
 
     quad->setRotation(degreesToRadians(90));
     EXPECT_NEAR(group->width(), 20, 1e-9);

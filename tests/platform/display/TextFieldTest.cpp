@@ -39,8 +39,10 @@ TEST_F(TextFieldTest, BitmapTextIsAlignedKernedAndWrapped) {
              {"AA AA A", HAlign::LEFT, VAlign::TOP, {2, 4, 86, 40}},
          }) {
         field->setText(each.text);
+        TextFieldFormat format = field->format();
+        format.vAlign = each.vAlign;
+        field->setFormat(format);
         field->setHAlign(each.hAlign);
-        field->setVAlign(each.vAlign);
         EXPECT_EQ(litArea(), each.lit) << each.text;
     }
 }
@@ -77,7 +79,9 @@ TEST_F(TextFieldTest, TrueTypeTextIsAlignedInItsBoxWrappedOrNot) {
 TEST_F(TextFieldTest, TextShrinksJustEnoughToFit) {
     field->setText("AAAAAAAAAAAA");
     for (const char* font : {"Blocks", "Verdana"}) {
-        field->setFontName(font);
+        TextFieldFormat format = field->format();
+        format.fontName = font;
+        field->setFormat(format);
         field->setAutoScale(true);
         EXPECT_TRUE(field->bounds().contains(field->textBounds())) << font;
         EXPECT_GT(litArea().width, 85) << font;
