@@ -21,7 +21,6 @@ public:
     static std::string_view iconPng() { return file("icon.png"); }
     static std::string_view instructionsText() { return file("instructions.html"); }
     static std::string_view infoText() { return file("info.html"); }
-    static std::string_view bannedNamesJson() { return file("banned_names.json"); }
     static std::string_view avatarNamesJson() { return file("avatar_names.json"); }
     static std::string_view atlasNamesJson() { return file("atlas_names.json"); }
     static std::string_view fireworksPex() { return file("fireworks.pex"); }
