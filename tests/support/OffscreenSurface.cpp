@@ -12,7 +12,7 @@ namespace {
 
 using platform::WindowOptions;
 
-// The window is never closed: unloading the GL driver makes the leak checker report all that it held.
+// One window serves every test of the process, and is never closed.
 platform::GlWindow& sharedWindow() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
