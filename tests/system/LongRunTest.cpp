@@ -26,12 +26,13 @@ constexpr int ROUNDS = 2;
 constexpr int ROUNDS = 10;
 #endif
 
-// For the caches of the libraries: the texts on the screens differ from game to game.
-constexpr std::size_t HEAP_ALLOWANCE = 192 * 1024;
+// Of the heap, in bytes: in one round, and in all of them.
+constexpr long MAX_USUAL_GROWTH = 24 * 1024;
+constexpr long MAX_TOTAL_GROWTH = 4 * 1024 * 1024;
 
-std::size_t heapBytes() {
+long heapBytes() {
     const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
 }
 
 long openDescriptors() {
@@ -40,7 +41,7 @@ long openDescriptors() {
 
 // What the process holds on to, with the game on its main menu.
 struct Usage {
-    std::size_t heap = heapBytes();
+    long heap = heapBytes();
     platform::RenderStats gpu = Bootstrap::displayEngine().stats();
     long descriptors = openDescriptors();
 };
@@ -135,11 +136,14 @@ TEST_F(LongRun, FiftyGamesLeaveMemoryTexturesAndDescriptorsFlat) {
         EXPECT_LE(rounds.back().descriptors, rounds.front().descriptors) << round;
     }
 
-    // Now and then the driver still holds a texture that was let go, so the late rounds count at their
-    // lowest.
-    const auto lowest = std::ranges::min_element(rounds.begin() + ROUNDS / 2, rounds.end(), {}, &Usage::heap);
-    EXPECT_LE(lowest->heap, rounds[1].heap + HEAP_ALLOWANCE)
-        << "The second round is the first with full caches.";
+    // A leak shows in every round. Single rounds differ by a cache that fills, or by a texture that the
+    // driver still holds after it was let go.
+    std::vector<long> growth;
+    for (int round = 1; round < ROUNDS; ++round)
+        growth.push_back(rounds[round].heap - rounds[round - 1].heap);
+    std::ranges::sort(growth);
+    EXPECT_LE(growth[growth.size() / 3], MAX_USUAL_GROWTH) << testing::PrintToString(growth);
+    EXPECT_LE(rounds.back().heap - rounds.front().heap, MAX_TOTAL_GROWTH);
 }
 
 } // namespace
