@@ -113,7 +113,11 @@ void measureTable(const Arguments&) {
     report("frame_ms_p99", percentile(hand.times, 0.99));
     report("draw_calls_max", std::ranges::max(hand.drawCalls));
     report("frames_at_rest", framesAtRest);
-    report("result_frame_ms_p99", percentile(celebrate(app).times, 0.99));
+    const Frames result = celebrate(app);
+    report("result_frame_ms_p99", percentile(result.times, 0.99));
+    // These two render what their screen then keeps, under the black that it fades in from.
+    report("first_frame_ms", hand.times.front());
+    report("result_first_frame_ms", result.times.front());
 }
 
 const Benchmark TABLE("table", "the frames of a hand at the table and of the result screen", measureTable);

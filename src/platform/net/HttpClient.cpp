@@ -16,8 +16,7 @@ namespace {
 constexpr int IDLE_WAIT_MS = 60'000;
 
 CURLM* newMultiHandle() {
-    static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* const handle = initialized == CURLE_OK ? curl_multi_init() : nullptr;
+    CURLM* const handle = Curl::library().multiInit();
     if (!handle)
         throw Error("Cannot start the HTTP client.");
     return handle;
@@ -31,7 +30,7 @@ class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
 public:
     ~Worker() {
         _thread.request_stop();
-        curl_multi_wakeup(_multi.get());
+        _curl.multiWakeup(_multi.get());
     }
 
     void send(const HttpRequest& request, Callback callback) {
@@ -46,7 +45,7 @@ public:
         }
         if (!_thread.joinable())
             _thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
-        curl_multi_wakeup(_multi.get());
+        _curl.multiWakeup(_multi.get());
     }
 
 private:
@@ -59,19 +58,19 @@ private:
         while (!stop.stop_requested()) {
             startArrived();
             int runningCount = 0;
-            curl_multi_perform(_multi.get(), &runningCount);
+            _curl.multiPerform(_multi.get(), &runningCount);
             answerFinished();
-            curl_multi_poll(_multi.get(), nullptr, 0, IDLE_WAIT_MS, nullptr);
+            _curl.multiPoll(_multi.get(), nullptr, 0, IDLE_WAIT_MS, nullptr);
         }
         for (const auto& [handle, job] : _running)
-            curl_multi_remove_handle(_multi.get(), handle);
+            _curl.multiRemoveHandle(_multi.get(), handle);
     }
 
     void startArrived() {
         const std::lock_guard lock(_mutex);
         for (Job& job : std::exchange(_arrived, {})) {
             CURL* const handle = job.transfer->handle();
-            if (curl_multi_add_handle(_multi.get(), handle) == CURLM_OK)
+            if (_curl.multiAddHandle(_multi.get(), handle) == CURLM_OK)
                 _running.emplace(handle, std::move(job));
             else
                 postAnswer(job.id, job.transfer->finish(CURLE_FAILED_INIT));
@@ -80,10 +79,10 @@ private:
 
     void answerFinished() {
         int leftCount = 0;
-        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &leftCount)) {
+        while (const CURLMsg* message = _curl.multiInfoRead(_multi.get(), &leftCount)) {
             const Job job = std::move(_running.extract(message->easy_handle).mapped());
             postAnswer(job.id, job.transfer->finish(message->data.result));
-            curl_multi_remove_handle(_multi.get(), job.transfer->handle());
+            _curl.multiRemoveHandle(_multi.get(), job.transfer->handle());
         }
     }
 
@@ -95,7 +94,8 @@ private:
     }
 
     const EventLoop::Poster _post = EventLoop::current().poster();
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{newMultiHandle(), curl_multi_cleanup};
+    const Curl& _curl = Curl::library();
+    const std::unique_ptr<CURLM, decltype(Curl::multiCleanup)> _multi{newMultiHandle(), _curl.multiCleanup};
 
     // The loop's thread only.
     std::map<std::size_t, Callback> _callbacks;

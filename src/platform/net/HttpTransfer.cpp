@@ -8,8 +8,8 @@ namespace platform {
 
 template <typename T>
 void HttpTransfer::set(CURLoption option, T value) {
-    if (const CURLcode outcome = curl_easy_setopt(handle(), option, value); outcome != CURLE_OK)
-        throw Error(std::string("Cannot set up an HTTP request: ") + curl_easy_strerror(outcome));
+    if (const CURLcode outcome = _curl.easySetopt(handle(), option, value); outcome != CURLE_OK)
+        throw Error(std::string("Cannot set up an HTTP request: ") + _curl.easyStrerror(outcome));
 }
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) : _maxBodySize(request.maxBodySize) {
@@ -33,16 +33,16 @@ HttpTransfer::HttpTransfer(const HttpRequest& request) : _maxBodySize(request.ma
     for (const std::string& header : request.headers) {
         if (header.find_first_of("\r\n") != std::string::npos)
             throw Error("An HTTP header must be one line.");
-        _headers.reset(curl_slist_append(_headers.release(), header.c_str()));
+        _headers.reset(_curl.slistAppend(_headers.release(), header.c_str()));
     }
     set(CURLOPT_HTTPHEADER, _headers.get());
 }
 
 HttpResponse HttpTransfer::finish(CURLcode outcome) {
     if (outcome != CURLE_OK)
-        return {0, "", outcome == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(outcome)};
+        return {0, "", outcome == CURLE_WRITE_ERROR ? "The answer is too long" : _curl.easyStrerror(outcome)};
     long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    _curl.easyGetinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), std::move(_body), ""};
 }
 

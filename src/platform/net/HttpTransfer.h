@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/net/Curl.h"
 #include "platform/net/HttpClient.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -25,8 +24,9 @@ private:
     template <typename T>
     void set(CURLoption option, T value);
 
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    const Curl& _curl = Curl::library();
+    std::unique_ptr<curl_slist, decltype(Curl::slistFreeAll)> _headers{nullptr, _curl.slistFreeAll};
+    std::unique_ptr<CURL, decltype(Curl::easyCleanup)> _handle{_curl.easyInit(), _curl.easyCleanup};
     std::size_t _maxBodySize;
     std::string _body;
 };
