@@ -5,6 +5,7 @@
 namespace hearts = qrn::card_games::hearts_core;
 
 int main(int argc, char** argv) {
-    return platform::runOnDesktop(argc, argv, hearts::heartsDescriptor(),
-                                  [](platform::Host& host) { return std::make_shared<hearts::Main>(host); });
+    return platform::runOnDesktop(
+        argc, argv, hearts::heartsDescriptor(),
+        [](platform::Host& host) { return std::make_shared<hearts::Main>(host); });
 }

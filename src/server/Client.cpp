@@ -26,8 +26,8 @@ Client::Client(std::unique_ptr<PeerSocket> socket, Backend& backend, std::functi
     : _backend(backend),
       _connection(std::move(socket), {.called = [this](const Envelope& call) { connection_called(call); },
                                       .closed = weakly([this, closed] { closed(*this); })}) {
-    _identificationTimer.start(IDENTIFICATION_TIMEOUT_MS, 1,
-                               [this] { _connection.drop("it never identified"); });
+    _identificationTimer.start(
+        IDENTIFICATION_TIMEOUT_MS, 1, [this] { _connection.drop("it never identified"); });
 }
 
 void Client::onDispose() {
@@ -39,7 +39,7 @@ void Client::onDispose() {
 void Client::connection_called(const Envelope& call) {
     if (!_identity && needsIdentity(call.command))
         _connection.drop("it made a call that needs an identity");
-    else if (call.kind == Envelope::Kind::Message)
+    else if (call.kind == Envelope::Kind::MESSAGE)
         takeMessage(call.command, call.body);
     else if (call.command == "join")
         join(call);

@@ -19,7 +19,7 @@ std::string refuseNan(const std::string& text) {
     return std::isnan(std::strtod(text.c_str(), nullptr)) ? "not a number" : "";
 }
 
-template <typename Number>
+template <class Number>
 void addNumber(CLI::App& app, const char* name, Number& number, int least, int most,
                const char* description) {
     const CLI::Range range(static_cast<Number>(least), static_cast<Number>(most));

@@ -85,10 +85,9 @@ Value Services::latestArticleId() const {
 
 Value Services::storeErrorReports(const Value& params) {
     std::vector<ErrorReport> reports;
-    for (const Value& report : firstOf(params["exceptions"], MAX_REPORTS_AT_ONCE)) {
+    for (const Value& report : firstOf(params["exceptions"], MAX_REPORTS_AT_ONCE))
         if (report.isMap())
             reports.push_back(errorReportOf(report));
-    }
     _errorReports.add(reports, now());
     return true;
 }
@@ -108,10 +107,9 @@ Value Services::change(AccountId caller, const Value& params) {
 
 Value Services::avatars(const Value& params) const {
     Value::Map avatars;
-    for (const Value& name : firstOf(params["player_ids"], MAX_AVATARS_AT_ONCE)) {
+    for (const Value& name : firstOf(params["player_ids"], MAX_AVATARS_AT_ONCE))
         if (name.isText())
             avatars.set(name.asText(), _accounts.avatarOf(name.asText()));
-    }
     return Value::Map{{"avatars", avatars}};
 }
 

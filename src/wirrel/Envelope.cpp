@@ -22,9 +22,9 @@ struct Form {
 };
 
 constexpr std::array FORMS{
-    Form{Envelope::Kind::Request, "rpcRequest", "request"},
-    Form{Envelope::Kind::Response, "rpcResponse", "response"},
-    Form{Envelope::Kind::Message, "rpcMessage", "message"},
+    Form{Envelope::Kind::REQUEST, "rpcRequest", "request"},
+    Form{Envelope::Kind::RESPONSE, "rpcResponse", "response"},
+    Form{Envelope::Kind::MESSAGE, "rpcMessage", "message"},
 };
 
 Value orEmptyMap(Value params) {
@@ -38,15 +38,15 @@ int nineDigits() {
 } // namespace
 
 Envelope Envelope::request(std::string messageId, std::string command, Value params) {
-    return {Kind::Request, std::move(messageId), std::move(command), orEmptyMap(std::move(params))};
+    return {Kind::REQUEST, std::move(messageId), std::move(command), orEmptyMap(std::move(params))};
 }
 
 Envelope Envelope::message(std::string messageId, std::string command, Value params) {
-    return {Kind::Message, std::move(messageId), std::move(command), orEmptyMap(std::move(params))};
+    return {Kind::MESSAGE, std::move(messageId), std::move(command), orEmptyMap(std::move(params))};
 }
 
 Envelope Envelope::response(std::string messageId, Value result) {
-    return {Kind::Response, std::move(messageId), "", std::move(result)};
+    return {Kind::RESPONSE, std::move(messageId), "", std::move(result)};
 }
 
 std::optional<Envelope> Envelope::fromValue(const Value& value) {
@@ -57,7 +57,7 @@ std::optional<Envelope> Envelope::fromValue(const Value& value) {
     const Value& messageId = fields["messageId"];
     if (!messageId.isText())
         return std::nullopt;
-    if (form->kind == Kind::Response)
+    if (form->kind == Kind::RESPONSE)
         return fields.contains("result") ? std::optional(response(messageId.asText(), fields["result"]))
                                          : std::nullopt;
     if (!fields["command"].isText() || fields["params"].isNull())
@@ -67,9 +67,9 @@ std::optional<Envelope> Envelope::fromValue(const Value& value) {
 
 Value Envelope::toValue() const {
     Value::Map fields;
-    if (kind != Kind::Response)
+    if (kind != Kind::RESPONSE)
         fields.set("command", command);
-    fields.set(kind == Kind::Response ? "result" : "params", body);
+    fields.set(kind == Kind::RESPONSE ? "result" : "params", body);
     fields.set("messageId", messageId);
 
     const Form& form = *std::ranges::find(FORMS, kind, &Form::kind);

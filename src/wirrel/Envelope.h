@@ -14,7 +14,7 @@ inline constexpr const char* PING_RESULT = "pong";
 // What one frame of an RPC connection carries, in either direction: a request, the response to one, or
 // a message that is never answered.
 struct Envelope {
-    enum class Kind { Request, Response, Message };
+    enum class Kind { REQUEST, RESPONSE, MESSAGE };
 
     Kind kind;
     std::string messageId;

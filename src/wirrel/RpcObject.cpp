@@ -12,15 +12,15 @@ RpcObject::RpcObject(std::string command, platform::Value params, OnFailed onFai
       _onFailed(std::move(onFailed)) {}
 
 void RpcObject::signalDelivered() {
-    if (_state != State::Initialized)
+    if (_state != State::INITIALIZED)
         throw platform::Error("Received 'delivered' signal an already delivered RPC request.");
-    _state = State::Delivered;
+    _state = State::DELIVERED;
 }
 
 void RpcObject::signalFailed(Reason reason) {
-    if (_state != (reason == Reason::NotSent ? State::Initialized : State::Delivered))
+    if (_state != (reason == Reason::NOT_SENT ? State::INITIALIZED : State::DELIVERED))
         throw platform::Error("Received 'failed' signal when not in 'delivered' state.");
-    _state = State::Failed;
+    _state = State::FAILED;
     if (_onFailed)
         _onFailed();
 }

@@ -13,8 +13,8 @@ class RpcObject {
 public:
     using OnFailed = std::function<void()>;
 
-    enum class State { Initialized, Delivered, Succeeded, Failed };
-    enum class Reason { NotSent, Timeout, Disconnect, Unknown, IoError, SecurityError };
+    enum class State { INITIALIZED, DELIVERED, SUCCEEDED, FAILED };
+    enum class Reason { NOT_SENT, TIMEOUT, DISCONNECT, UNKNOWN, IO_ERROR, SECURITY_ERROR };
 
     RpcObject(std::string command, platform::Value params, OnFailed onFailed);
     RpcObject(const RpcObject&) = delete;
@@ -34,7 +34,7 @@ public:
     void signalFailed(Reason reason);
 
 protected:
-    State _state = State::Initialized;
+    State _state = State::INITIALIZED;
 
 private:
     std::string _messageId;

@@ -27,9 +27,9 @@ Value RpcRequest::toObject() const {
 }
 
 void RpcRequest::signalSucceeded(const Value& result) {
-    if (_state != State::Delivered)
+    if (_state != State::DELIVERED)
         throw platform::Error("Received 'succeeded' signal when not in 'delivered' state.");
-    _state = State::Succeeded;
+    _state = State::SUCCEEDED;
     if (_onSucceeded)
         _onSucceeded(result);
 }

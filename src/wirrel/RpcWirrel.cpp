@@ -33,7 +33,7 @@ RpcWirrel::~RpcWirrel() = default;
 void RpcWirrel::connect() {
     if (!isInitialized() && !isDisconnected())
         throw Error(std::string("Can not connect when in state: ") + nameOf(_state));
-    _state = State::Connecting;
+    _state = State::CONNECTING;
     _wirrel = std::make_shared<Wirrel>(_host, _port);
     if (_options.connectTimeout != 0)
         _wirrel->setTimeout(_options.connectTimeout);
@@ -44,9 +44,9 @@ void RpcWirrel::connect() {
     listeners +=
         _wirrel->addEventListener(WirrelEvent::RECEIVED_OBJECT, this, &RpcWirrel::wirrel_receivedObject);
     listeners += _wirrel->addEventListener(
-        WirrelEvent::IO_ERROR, weakly([this](const WirrelEvent&) { wirrel_failed(Reason::IoError); }));
+        WirrelEvent::IO_ERROR, weakly([this](const WirrelEvent&) { wirrel_failed(Reason::IO_ERROR); }));
     listeners += _wirrel->addEventListener(WirrelEvent::SECURITY_ERROR, weakly([this](const WirrelEvent&) {
-                                               wirrel_failed(Reason::SecurityError);
+                                               wirrel_failed(Reason::SECURITY_ERROR);
                                            }));
     _wirrel->connect();
 }
@@ -55,10 +55,10 @@ void RpcWirrel::disconnect() {
     if (!isConnected())
         return;
     const platform::CallScope scope;
-    failAll(endConnection(State::Disconnected), Reason::Disconnect);
+    failAll(endConnection(State::DISCONNECTED), Reason::DISCONNECT);
     // A failure callback may have connected again.
     if (isDisconnected())
-        _state = State::Initialized;
+        _state = State::INITIALIZED;
 }
 
 void RpcWirrel::sendRequest(std::string command, Value params, RpcRequest::OnSucceeded onSucceeded,
@@ -75,7 +75,7 @@ void RpcWirrel::sendMessage(std::string command, Value params, RpcObject::OnFail
 
 void RpcWirrel::deliver(const std::shared_ptr<RpcObject>& call) {
     if (!isConnected())
-        return call->signalFailed(Reason::NotSent);
+        return call->signalFailed(Reason::NOT_SENT);
     _wirrel->sendObject(call->toObject());
     if (auto request = std::dynamic_pointer_cast<RpcRequest>(call))
         _pending.emplace(call->messageId(), std::move(request));
@@ -108,27 +108,27 @@ void RpcWirrel::receivedPingHandler(RpcReceivedRequest& request) {
 
 void RpcWirrel::onDispose() {
     if (isConnecting())
-        failAll(endConnection(State::Initialized), Reason::Disconnect);
+        failAll(endConnection(State::INITIALIZED), Reason::DISCONNECT);
     disconnect();
     EventDispatcher::onDispose();
 }
 
 void RpcWirrel::wirrel_connected() {
-    _state = State::Connected;
+    _state = State::CONNECTED;
     _sweep.start(SWEEP_INTERVAL_MS, platform::Timer::ENDLESS, weakly([this] { sweep_timer(); }));
     dispatchEvent(RpcWirrelEvent(RpcWirrelEvent::CONNECTED));
     connected();
 }
 
 void RpcWirrel::wirrel_disconnected() {
-    const Requests unanswered = endConnection(State::Disconnected);
+    const Requests unanswered = endConnection(State::DISCONNECTED);
     dispatchEvent(RpcWirrelEvent(RpcWirrelEvent::DISCONNECTED));
-    failAll(unanswered, Reason::Unknown);
+    failAll(unanswered, Reason::UNKNOWN);
     disconnected();
 }
 
 void RpcWirrel::wirrel_failed(Reason reason) {
-    const Requests unanswered = endConnection(State::Failed);
+    const Requests unanswered = endConnection(State::FAILED);
     dispatchEvent(RpcWirrelEvent(RpcWirrelEvent::FAILED));
     failAll(unanswered, reason);
     failed(reason);
@@ -138,9 +138,9 @@ void RpcWirrel::wirrel_receivedObject(const WirrelEvent& event) {
     std::optional<Envelope> envelope = Envelope::fromValue(event.data);
     if (!envelope)
         return;
-    if (envelope->kind == Envelope::Kind::Request)
+    if (envelope->kind == Envelope::Kind::REQUEST)
         receivedRequestHandler(std::make_shared<RpcReceivedRequest>(std::move(*envelope)));
-    else if (envelope->kind == Envelope::Kind::Message)
+    else if (envelope->kind == Envelope::Kind::MESSAGE)
         receivedMessageHandler(RpcReceivedMessage(std::move(*envelope)));
     else if (const auto pending = _pending.extract(envelope->messageId))
         pending.mapped()->signalSucceeded(envelope->body);
@@ -153,7 +153,7 @@ void RpcWirrel::sweep_timer() {
         if (pending->second->isTimedOut())
             timedOut.insert(_pending.extract(pending));
     }
-    failAll(timedOut, Reason::Timeout);
+    failAll(timedOut, Reason::TIMEOUT);
 }
 
 // Lets go of everything that belongs to the connection before anybody hears of its end, so that a

@@ -27,17 +27,17 @@ struct RpcWirrelOptions {
 // When a connection ends, the event comes first, then the failures of the requests, then the hook.
 class RpcWirrel : public platform::EventDispatcher {
 public:
-    enum class State { Initialized, Connecting, Connected, Disconnected, Failed };
+    enum class State { INITIALIZED, CONNECTING, CONNECTED, DISCONNECTED, FAILED };
 
     RpcWirrel(std::string host, int port, RpcWirrelOptions options = {});
     ~RpcWirrel() override;
 
     State state() const { return _state; }
-    bool isInitialized() const { return _state == State::Initialized; }
-    bool isConnecting() const { return _state == State::Connecting; }
-    bool isConnected() const { return _state == State::Connected; }
-    bool isDisconnected() const { return _state == State::Disconnected; }
-    bool isFailed() const { return _state == State::Failed; }
+    bool isInitialized() const { return _state == State::INITIALIZED; }
+    bool isConnecting() const { return _state == State::CONNECTING; }
+    bool isConnected() const { return _state == State::CONNECTED; }
+    bool isDisconnected() const { return _state == State::DISCONNECTED; }
+    bool isFailed() const { return _state == State::FAILED; }
 
     // Throws unless the socket is initialized or disconnected.
     void connect();
@@ -79,7 +79,7 @@ private:
     std::string _host;
     int _port;
     RpcWirrelOptions _options;
-    State _state = State::Initialized;
+    State _state = State::INITIALIZED;
     std::shared_ptr<Wirrel> _wirrel;
     platform::Subscriptions _wirrelSubscriptions;
     platform::Timer _sweep;

@@ -25,9 +25,8 @@ std::set<std::string> installedTextureNames() {
     for (const auto& file : std::filesystem::directory_iterator(INSTALLED + "atlases")) {
         if (file.path().extension() == ".xml") {
             const pugi::xml_document description = baker::loadXml(file.path());
-            for (const pugi::xml_node frame : description.document_element()) {
+            for (const pugi::xml_node frame : description.document_element())
                 names.insert(frame.attribute("name").value());
-            }
         }
     }
     return names;
@@ -75,12 +74,10 @@ TEST(BakedAssets, HoldEveryTextureOfTheScreens) {
     };
     const std::set<std::string> names = installedTextureNames();
     for (const Group& group : groups) {
-        for (const std::string& name : words(group.pictures + " " + group.buttons)) {
+        for (const std::string& name : words(group.pictures + " " + group.buttons))
             EXPECT_TRUE(names.contains(group.prefix + name)) << group.prefix << name;
-        }
-        for (const std::string& name : words(group.buttons)) {
+        for (const std::string& name : words(group.buttons))
             EXPECT_TRUE(names.contains(group.prefix + name + "-down")) << group.prefix << name;
-        }
     }
 }
 
@@ -89,9 +86,8 @@ std::vector<double> samplesOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     file.ignore(HEADER_BYTES);
     std::vector<double> samples;
-    for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);)
         samples.push_back(std::abs(sample / 32768.0));
-    }
     return samples;
 }
 

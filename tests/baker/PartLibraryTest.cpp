@@ -43,9 +43,8 @@ TEST(PartLibrary, ExpandsPartsAndExpressions) {
         {"<repeat count='2' as='row'><repeat count='{row + 1}'><a n='{row}{index}'/></repeat></repeat>",
          "<a n='00'/><a n='10'/><a n='11'/>"},
     };
-    for (const auto& [source, expected] : cases) {
+    for (const auto& [source, expected] : cases)
         EXPECT_EQ(expand(source), expected) << source;
-    }
 }
 
 TEST(PartLibrary, SaysWhatIsWrongWithASource) {
@@ -57,9 +56,8 @@ TEST(PartLibrary, SaysWhatIsWrongWithASource) {
         {"<a x='{width'/>", "unclosed brace in \"{width\""},
         {"<endless/>", "the part \"endless\" uses itself"},
     };
-    for (const auto& [source, message] : cases) {
+    for (const auto& [source, message] : cases)
         EXPECT_EQ(support::errorOf([&] { expand(source); }), message);
-    }
 }
 
 } // namespace

@@ -149,20 +149,18 @@ void Referee::stub(const Value& entry) {
 
 void Referee::turn(const Value& entry) {
     require(_dealt.size() == 52 && _receivedCount == (passOffset() != 0 ? 12 : 0), "play follows the pass");
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < 4; ++seat)
         if (_seats[seat].hand.contains("2c"))
             _leader = seat;
-    }
     const std::string& mover = _seats[seatToPlay()].player;
     require(entry["player"] == mover, "turns go round");
 
     const Cards legal = entry["visibleTo"] == mover ? legalCards() : Cards();
     require(std::ranges::equal(namesIn(entry["validCards"]), legal), "the mover alone learns his cards");
     require(!_people.contains(mover) || entry["scope"].isNull(), "a person is told his valid cards");
-    for (const std::string& person : _people) {
+    for (const std::string& person : _people)
         if (entry["scope"] == "broadcast" || entry["visibleTo"] == person)
             _toldOfTurn.insert(person);
-    }
 }
 
 void Referee::choice(const Value& entry) {
@@ -202,12 +200,11 @@ void Referee::moonShot(const Value& entry) {
     moonTurn(entry);
     const bool isOld = entry["moonRules"] == "old_moon";
     ++_moons[entry["moonRules"].asText()];
-    for (Seat& seat : _seats) {
+    for (Seat& seat : _seats)
         if (std::exchange(seat.penalty, 0) == 26)
             seat.points -= isOld ? 26 : 52;
         else if (isOld)
             seat.points += 26;
-    }
 }
 
 void Referee::gameover(const Value& entry) {
@@ -240,15 +237,17 @@ Referee::Cards Referee::legalCards() const {
     if (cards.contains("2c"))
         return {"2c"};
     if (_trick.empty())
-        return preferring(cards,
-                          [&](const std::string& card) { return _heartsBroken || card.back() != 'h'; });
-    cards = preferring(cards, [&](const std::string& card) { return card.back() == _trick[0].back(); });
+        return preferring(
+            cards, [&](const std::string& card) { return _heartsBroken || card.back() != 'h'; });
+    cards = preferring(
+        cards, [&](const std::string& card) { return card.back() == _trick[0].back(); });
     return preferring(cards,
                       [&](const std::string& card) { return _trickCount > 0 || penaltyOf(card) == 0; });
 }
 
 bool Referee::someoneIsOut() const {
-    return std::ranges::any_of(_seats, [&](const Seat& seat) { return seat.total >= _options.pointsToEnd; });
+    return std::ranges::any_of(
+        _seats, [&](const Seat& seat) { return seat.total >= _options.pointsToEnd; });
 }
 
 } // namespace scripts

@@ -40,12 +40,12 @@ public:
 
     void move() {
         const std::optional<LogEntry> asked = std::exchange(prompt, std::nullopt);
-        if (asked && asked->cmd == Cmd::Direction)
+        if (asked && asked->cmd == Cmd::DIRECTION)
             engine->pass({hand.at(0), hand.at(1), hand.at(2)});
-        else if (asked && asked->cmd == Cmd::Turn)
+        else if (asked && asked->cmd == Cmd::TURN)
             engine->choose(asked->validCards.at(0));
         else if (asked)
-            engine->chooseMoon(MoonRule::New);
+            engine->chooseMoon(MoonRule::NEW);
     }
 
     const std::shared_ptr<HeartsRemote> engine = HeartsRemote::generate();
@@ -59,27 +59,27 @@ public:
 private:
     void engine_logEntry(EngineEvent& event) {
         const LogEntry& entry = event.entry();
-        if (entry.cmd == Cmd::Choice) {
+        if (entry.cmd == Cmd::CHOICE) {
             trick.push_back(entry.card);
-        } else if (entry.cmd == Cmd::Winner) {
+        } else if (entry.cmd == Cmd::WINNER) {
             trick.clear();
             ++tricksSeen;
-        } else if (entry.cmd == Cmd::GameOver) {
+        } else if (entry.cmd == Cmd::GAME_OVER) {
             result = entry.result;
         }
-        if (entry.player == engine->myPlayerId() || entry.cmd == Cmd::Direction)
+        if (entry.player == engine->myPlayerId() || entry.cmd == Cmd::DIRECTION)
             seeOwn(entry);
     }
 
     void seeOwn(const LogEntry& entry) {
         const Cmd cmd = entry.cmd;
-        if (cmd == Cmd::Seat)
+        if (cmd == Cmd::SEAT)
             hand = entry.cards;
-        else if (cmd == Cmd::Deal || cmd == Cmd::Received)
+        else if (cmd == Cmd::DEAL || cmd == Cmd::RECEIVED)
             hand.push_back(entry.card);
-        else if (cmd == Cmd::Passed || cmd == Cmd::Choice)
+        else if (cmd == Cmd::PASSED || cmd == Cmd::CHOICE)
             EXPECT_EQ(std::erase(hand, entry.card), 1u);
-        else if ((cmd == Cmd::Direction || cmd == Cmd::Turn || cmd == Cmd::MoonTurn) && !entry.answered)
+        else if ((cmd == Cmd::DIRECTION || cmd == Cmd::TURN || cmd == Cmd::MOON_TURN) && !entry.answered)
             prompt = entry;
     }
 
@@ -190,7 +190,7 @@ TEST_F(RealClientTest, ADropAndAReturnInTheMiddleOfATrick) {
     Person& dee = join();
     EXPECT_EQ(dee.hand, hand);
     EXPECT_EQ(dee.trick, trick);
-    EXPECT_EQ(dee.prompt.value().cmd, Cmd::Turn);
+    EXPECT_EQ(dee.prompt.value().cmd, Cmd::TURN);
 
     playUntil([&] { return dee.result.has_value(); });
     EXPECT_EQ(dee.networkErrors, 0);

@@ -26,8 +26,9 @@ std::string AuthorizationServer::requested(std::string_view field) const {
 
 int AuthorizationServer::redirect(const encoding::Fields& query) {
     std::optional<int> status;
-    _browser.send({.url = requested("redirect_uri") + "/?" + encoding::toQuery(query)},
-                  [&status](const HttpResponse& page) { status = page.status; });
+    _browser.send(
+        {.url = requested("redirect_uri") + "/?" + encoding::toQuery(query)},
+        [&status](const HttpResponse& page) { status = page.status; });
     _loop.waitFor([&status] { return status.has_value(); });
     return status.value();
 }

@@ -30,10 +30,9 @@ std::vector<std::string> variablesWith(const ChildProcess::Environment& environm
     std::vector<std::string> variables;
     for (const auto& [name, value] : environment)
         variables.push_back(name + "=" + value);
-    for (char** variable = environ; *variable != nullptr; ++variable) {
+    for (char** variable = environ; *variable != nullptr; ++variable)
         if (!environment.contains(std::string(*variable, std::strcspn(*variable, "="))))
             variables.emplace_back(*variable);
-    }
     return variables;
 }
 

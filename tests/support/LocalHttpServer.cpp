@@ -13,7 +13,7 @@ namespace {
 namespace encoding = platform::encoding;
 using Peer = LoopbackServer::Peer;
 
-template <typename T>
+template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 // Nothing until the request has arrived whole.
@@ -126,7 +126,7 @@ std::string LocalHttpServer::Request::field(std::string_view name) const {
 
 LocalHttpServer::LocalHttpServer(Handler handler, Scheme scheme)
     : _handler(std::move(handler)),
-      _tls(scheme == Scheme::Https ? std::make_unique<Tls>() : nullptr),
+      _tls(scheme == Scheme::HTTPS ? std::make_unique<Tls>() : nullptr),
       _server([this](Peer& peer) { receive(peer); }) {
     if (_tls)
         _directory.write("authority.pem", _tls->certificatePem());

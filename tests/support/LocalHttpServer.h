@@ -33,9 +33,9 @@ public:
     // A handler that gives nothing leaves the request unanswered.
     using Handler = std::function<std::optional<Response>(const Request&)>;
 
-    enum class Scheme { Http, Https };
+    enum class Scheme { HTTP, HTTPS };
 
-    explicit LocalHttpServer(Handler handler, Scheme scheme = Scheme::Http);
+    explicit LocalHttpServer(Handler handler, Scheme scheme = Scheme::HTTP);
     ~LocalHttpServer();
 
     int port() const { return _server.port(); }

@@ -35,15 +35,16 @@ public:
     }
 
     void read() {
-        _socket.async_read_some(asio::buffer(_buffer),
-                                [this, self = shared_from_this()](asio::error_code error, std::size_t size) {
-                                    if (error || !isOpen)
-                                        return drop();
-                                    received.append(_buffer.data(), size);
-                                    read();
-                                    if (_onReceived)
-                                        _onReceived(*this);
-                                });
+        _socket.async_read_some(
+            asio::buffer(_buffer),
+            [this, self = shared_from_this()](asio::error_code error, std::size_t size) {
+                if (error || !isOpen)
+                    return drop();
+                received.append(_buffer.data(), size);
+                read();
+                if (_onReceived)
+                    _onReceived(*this);
+            });
     }
 
 private:

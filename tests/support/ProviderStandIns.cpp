@@ -27,7 +27,7 @@ ProviderStandIns::ProviderStandIns(std::string bundleId)
     : _bundleId(std::move(bundleId)),
       _tokenHost([this](const Request& request) { return answer(request); }),
       _certificateHost([this](const Request& request) { return answer(request); },
-                       LocalHttpServer::Scheme::Https) {
+                       LocalHttpServer::Scheme::HTTPS) {
     _directory.write("authority.pem", _authority.ownCertificate());
 }
 

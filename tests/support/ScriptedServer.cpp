@@ -45,7 +45,7 @@ void ScriptedServer::respond(const std::string& command, Value result) const {
 std::vector<std::string> ScriptedServer::commands() const {
     std::vector<std::string> commands;
     for (const Envelope& envelope : _received)
-        if (envelope.kind != Envelope::Kind::Response)
+        if (envelope.kind != Envelope::Kind::RESPONSE)
             commands.push_back(envelope.command);
     return commands;
 }
@@ -63,7 +63,7 @@ void ScriptedServer::receive(LoopbackServer::Peer& peer) {
     while (const auto payload = reader.next()) {
         const Envelope& envelope =
             _received.emplace_back(Envelope::fromValue(platform::message_pack::decode(*payload)).value());
-        if (envelope.kind == Envelope::Kind::Request && _answers.contains(envelope.command))
+        if (envelope.kind == Envelope::Kind::REQUEST && _answers.contains(envelope.command))
             send(peer, Envelope::response(envelope.messageId, _answers[envelope.command]).toValue());
     }
 }

@@ -20,10 +20,9 @@ inline platform::Simulation& simulationOf(TestApp& app) {
 inline std::vector<std::string> kitCalls(TestApp& app, const std::string& start = "") {
     std::istringstream record(simulationOf(app).directory().read(platform::Simulation::RECORD_FILE));
     std::vector<std::string> calls;
-    for (std::string line; std::getline(record, line);) {
+    for (std::string line; std::getline(record, line);)
         if (line.starts_with(R"({"call":")" + start))
             calls.push_back(line);
-    }
     return calls;
 }
 

@@ -44,9 +44,8 @@ std::shared_ptr<Card> firstEnabledCard(const Hand& hand) {
 } // namespace
 
 void TablePlayer::sitDown(hearts_core::EngineKind kind) {
-    if (SettingsManager::fetch(setting::NAME).empty()) {
+    if (SettingsManager::fetch(setting::NAME).empty())
         SettingsManager::update(setting::NAME, NAME);
-    }
     SceneManager::instance().transitionToClass<hearts_core::LoadPlay>({{}, kind});
     _app.advanceUntil([this] { return isAtTable(); });
 }
@@ -62,30 +61,25 @@ bool TablePlayer::isAtTable() const {
 }
 
 hearts_core::TableView& TablePlayer::view() const {
-    if (!isAtTable()) {
+    if (!isAtTable())
         throw platform::Error("The scene is " + _app.sceneName() + ", not the table.");
-    }
     return _app.scene<Play>()->view();
 }
 
 std::vector<std::string> TablePlayer::cardNames() const {
     std::vector<std::string> names;
-    for (const auto& card : view().myHand().getCards()) {
+    for (const auto& card : view().myHand().getCards())
         names.push_back(card->cardName());
-    }
     return names;
 }
 
 TablePlayer::Prompt TablePlayer::prompt() const {
-    if (!isAtTable()) {
+    if (!isAtTable())
         return Prompt::NONE;
-    }
-    if (view().passButton().visible()) {
+    if (view().passButton().visible())
         return view().passButton().enabled() ? Prompt::PASS : Prompt::NONE;
-    }
-    if (view().moonDialog().visible()) {
+    if (view().moonDialog().visible())
         return view().moonDialog().alpha() > 0 ? Prompt::MOON : Prompt::NONE;
-    }
     return firstEnabledCard(view().myHand()) ? Prompt::CARD : Prompt::NONE;
 }
 
@@ -97,12 +91,10 @@ void TablePlayer::tapCard(const Card& card) {
 void TablePlayer::answerPrompt() {
     switch (prompt()) {
     case Prompt::PASS:
-        for (const auto& card : view().myHand().getCards()) {
+        for (const auto& card : view().myHand().getCards())
             if (view().myHand().selectedCardsCount() < 3 &&
-                std::ranges::count(view().myHand().getCards(true), card) == 0) {
+                std::ranges::count(view().myHand().getCards(true), card) == 0)
                 tapCard(*card);
-            }
-        }
         _app.host().tap(view().passButton());
         break;
     case Prompt::CARD:
@@ -120,9 +112,8 @@ void TablePlayer::playUntil(const TestLoop::Condition& condition, double maxMs) 
     constexpr double REACTION_MS = 100;
     const double deadline = _app.now() + maxMs;
     while (!_app.advanceUntil(condition, REACTION_MS)) {
-        if (_app.now() > deadline) {
+        if (_app.now() > deadline)
             throw platform::Error("The game did not get there; the scene is " + _app.sceneName() + ".");
-        }
         answerPrompt();
     }
 }

@@ -83,7 +83,8 @@ void TestApp::start() {
 void TestApp::startManagers() {
     createHost();
     hearts_core::EmbeddedAssets::registerFonts();
-    _application = std::shared_ptr<void>(nullptr, [](void*) { Bootstrap::shutDown(); });
+    _application = std::shared_ptr<void>(
+        nullptr, [](void*) { Bootstrap::shutDown(); });
     Bootstrap::initialize([this] { return std::make_shared<ManagersOnly>(_config); }, *_host).start();
     watchForErrors();
     settle();

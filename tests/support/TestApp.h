@@ -62,10 +62,9 @@ public:
     template <class Kind>
     std::vector<std::shared_ptr<Kind>> visible() const {
         std::vector<std::shared_ptr<Kind>> found;
-        for (const auto& object : visibleObjects()) {
+        for (const auto& object : visibleObjects())
             if (auto match = std::dynamic_pointer_cast<Kind>(object))
                 found.push_back(std::move(match));
-        }
         return found;
     }
 

@@ -96,7 +96,7 @@ void TestClient::socket_received(std::string_view bytes) {
 }
 
 void TestClient::receive(const Envelope& envelope) {
-    if (envelope.kind == Envelope::Kind::Response) {
+    if (envelope.kind == Envelope::Kind::RESPONSE) {
         _results[envelope.messageId] = envelope.body;
     } else if (envelope.command == "log_entries") {
         for (const Value& entry : envelope.body["log_entries"].asList())

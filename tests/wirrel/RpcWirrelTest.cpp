@@ -27,8 +27,9 @@ public:
              {RpcWirrelEvent::CONNECTED, RpcWirrelEvent::DISCONNECTED, RpcWirrelEvent::FAILED})
             _subscriptions += addEventListener(
                 type, [this, type] { _events.emplace_back(type.name.substr(type.name.rfind('_') + 1)); });
-        _subscriptions +=
-            addEventListener(RpcWirrelEvent::RECEIVED_MESSAGE, [this](RpcWirrelEvent::Message& event) {
+        _subscriptions += addEventListener(
+            RpcWirrelEvent::RECEIVED_MESSAGE,
+            [this](RpcWirrelEvent::Message& event) {
                 _events.push_back("message " + event.message.command());
             });
         _subscriptions +=

@@ -22,11 +22,11 @@ struct WirrelTest : testing::Test {
     WirrelTest() {
         Wirrel::encoder = platform::message_pack::encode;
         Wirrel::decoder = platform::message_pack::decode;
-        listeners += socket->addEventListener(WirrelEvent::RECEIVED_OBJECT, [this](WirrelEvent& event) {
-            events.push_back(event.data.toText());
-        });
-        listeners +=
-            socket->addEventListener(WirrelEvent::DISCONNECTED, [this] { events.push_back("disconnected"); });
+        listeners += socket->addEventListener(
+            WirrelEvent::RECEIVED_OBJECT,
+            [this](WirrelEvent& event) { events.push_back(event.data.toText()); });
+        listeners += socket->addEventListener(
+            WirrelEvent::DISCONNECTED, [this] { events.push_back("disconnected"); });
         listeners += socket->addEventListener(WirrelEvent::IO_ERROR, [this] { events.push_back("error"); });
     }
 

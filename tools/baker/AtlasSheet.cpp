@@ -42,20 +42,17 @@ void describe(const std::string& name, const platform::Picture& picture, Positio
 } // namespace
 
 void AtlasSheet::add(const std::string& name, platform::Picture picture) {
-    if (std::ranges::find(_frames, name, &Frame::name) != _frames.end()) {
+    if (std::ranges::find(_frames, name, &Frame::name) != _frames.end())
         throw platform::Error(fmt::format("the texture name \"{}\" is used twice", name));
-    }
-    if (picture.isEmpty()) {
+    if (picture.isEmpty())
         throw platform::Error(fmt::format("the texture \"{}\" has no size", name));
-    }
     _frames.push_back({name, std::move(picture)});
 }
 
 void AtlasSheet::save(const std::string& stem) const {
     std::vector<Size> boxes;
-    for (const Frame& frame : _frames) {
+    for (const Frame& frame : _frames)
         boxes.push_back({padded(frame.picture.width()), padded(frame.picture.height())});
-    }
     const Packing packing = pack(boxes);
 
     platform::Picture sheet(packing.sheet.width, packing.sheet.height);

@@ -27,9 +27,8 @@ Scope withChoices(const Scope& outer, pugi::xml_node node, pugi::xml_node palett
     Scope scope = withAttributes(outer, node);
     for (const pugi::xml_attribute choice : node.attributes()) {
         const pugi::xml_node swatch = palette.find_child_by_attribute("swatch", "name", choice.value());
-        for (const pugi::xml_attribute tone : swatch.attributes()) {
+        for (const pugi::xml_attribute tone : swatch.attributes())
             scope.set(fmt::format("{}.{}", choice.name(), tone.name()), tone.value());
-        }
     }
     return scope;
 }
@@ -46,14 +45,11 @@ public:
     explicit Gallery(std::string directory) : _directory(std::move(directory)) {}
 
     void save(const std::string& name, const platform::Picture& picture) {
-        for (const auto& [otherName, other] : _pictures) {
-            if (other == picture) {
+        for (const auto& [otherName, other] : _pictures)
+            if (other == picture)
                 throw platform::Error("looks the same as " + otherName);
-            }
-        }
-        if (!_pictures.emplace(name, picture).second) {
+        if (!_pictures.emplace(name, picture).second)
             throw platform::Error("the name is used twice");
-        }
         platform::png::save(picture, fmt::format("{}/{}.png", _directory, name),
                             platform::png::Compression::SMALL);
     }

@@ -44,9 +44,8 @@ using Numbers = std::initializer_list<std::pair<const char*, int>>;
 
 pugi::xml_node appendNumbers(pugi::xml_node parent, const char* name, Numbers attributes) {
     pugi::xml_node node = parent.append_child(name);
-    for (const auto& [key, number] : attributes) {
+    for (const auto& [key, number] : attributes)
         node.append_attribute(key) = number;
-    }
     return node;
 }
 

@@ -54,9 +54,8 @@ void outlineText(pugi::xml_node text) {
 }
 
 Picture silhouetteOf(Picture picture) {
-    for (platform::Pixel& pixel : picture.pixels()) {
+    for (platform::Pixel& pixel : picture.pixels())
         pixel = platform::packPixel(platform::alphaOf(pixel), 0, 0, 0);
-    }
     return picture;
 }
 
@@ -69,9 +68,8 @@ void layCard(const Picture& card, double angle, Picture& preview) {
             .then(Matrix::translation(PREVIEW_WIDTH / 2.0, FAN_CENTRE_Y + FAN_RADIUS + drop));
     };
     const Picture shadow = silhouetteOf(card);
-    for (int layer = 1; layer <= SHADOW_LAYERS; ++layer) {
+    for (int layer = 1; layer <= SHADOW_LAYERS; ++layer)
         preview.draw(shadow, placed(1 + layer * SHADOW_LAYER_GROWTH, SHADOW_DROP), SHADOW_LAYER_ALPHA);
-    }
     preview.draw(card, placed(1, 0));
 }
 
@@ -99,17 +97,14 @@ Picture drawPreview(const core::DeckParams& style, const platform::VectorMovie& 
 void bakeDeckMovie(const std::string& sourcePath, const std::string& outputPath) {
     const pugi::xml_document document = loadXml(sourcePath);
     within(sourcePath, [&] {
-        for (const pugi::xpath_node text : document.select_nodes("//text")) {
+        for (const pugi::xpath_node text : document.select_nodes("//text"))
             outlineText(text.node());
-        }
         saveXml(document, outputPath);
 
         const auto movie = platform::VectorMovie::load(outputPath);
-        for (const platform::VectorMovie::Clip& piece : movie->children()) {
-            if (piece->width() <= 0) {
+        for (const platform::VectorMovie::Clip& piece : movie->children())
+            if (piece->width() <= 0)
                 throw platform::Error(fmt::format("the piece \"{}\" draws nothing", piece->name()));
-            }
-        }
     });
 }
 

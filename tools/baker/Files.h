@@ -15,7 +15,7 @@ void saveXml(const pugi::xml_document& document, const std::string& path);
 void saveBytes(std::string_view bytes, const std::string& path);
 
 // Runs `work`, and puts `place` (a file, a texture) in front of the message of whatever it throws.
-template <typename Work>
+template <class Work>
 auto within(const std::string& place, Work work) {
     try {
         return work();

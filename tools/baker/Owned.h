@@ -10,7 +10,7 @@ struct Releaser {
 };
 
 // Owns an object of a C library.
-template <typename Object, auto release>
+template <class Object, auto release>
 using Owned = std::unique_ptr<Object, Releaser<release>>;
 
 } // namespace baker

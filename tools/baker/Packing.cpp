@@ -19,13 +19,11 @@ Position bestPosition(std::span<const int> skyline, int width) {
     std::optional<Position> best;
     const auto span = static_cast<std::size_t>(width);
     for (std::size_t x = 0; x + span <= skyline.size(); ++x) {
-        if (x > 0 && skyline[x] == skyline[x - 1]) {
+        if (x > 0 && skyline[x] == skyline[x - 1])
             continue;
-        }
         const int y = std::ranges::max(skyline.subspan(x, span));
-        if (!best || y < best->y) {
+        if (!best || y < best->y)
             best = Position{static_cast<int>(x), y};
-        }
     }
     return best.value_or(Position{0, MAX_SHEET_SIDE});
 }
@@ -38,9 +36,8 @@ Packing packInWidth(const std::vector<Size>& boxes, const std::vector<std::size_
         const Position at = packing.positions[index] = bestPosition(skyline, box.width);
         packing.sheet.width = std::max(packing.sheet.width, at.x + box.width);
         packing.sheet.height = std::max(packing.sheet.height, at.y + box.height);
-        if (packing.sheet.height > MAX_SHEET_SIDE) {
+        if (packing.sheet.height > MAX_SHEET_SIDE)
             break;
-        }
         std::fill_n(skyline.begin() + at.x, box.width, at.y + box.height);
     }
     return packing;
@@ -65,14 +62,12 @@ Packing pack(const std::vector<Size>& boxes) {
         const std::vector<std::size_t> order = largestFirst(boxes, side);
         for (int width = MAX_SHEET_SIDE; width > 0; width -= WIDTH_STEP) {
             Packing packing = packInWidth(boxes, order, width);
-            if (packing.sheet.height <= MAX_SHEET_SIDE && (!best || areaOf(packing) < areaOf(*best))) {
+            if (packing.sheet.height <= MAX_SHEET_SIDE && (!best || areaOf(packing) < areaOf(*best)))
                 best = std::move(packing);
-            }
         }
     }
-    if (!best) {
+    if (!best)
         throw platform::Error(fmt::format("the pictures do not fit on a sheet of {0} x {0}", MAX_SHEET_SIDE));
-    }
     return *best;
 }
 

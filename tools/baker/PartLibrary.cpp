@@ -22,9 +22,8 @@ void checkElements(pugi::xml_node parent) {
         "symbol",   "text",           "tspan", "use"};
     for (const pugi::xml_node child : parent.children()) {
         const std::string_view name = child.name();
-        if (child.type() == pugi::node_element && !SVG_ELEMENTS.contains(name) && !name.starts_with("fe")) {
+        if (child.type() == pugi::node_element && !SVG_ELEMENTS.contains(name) && !name.starts_with("fe"))
             throw platform::Error(fmt::format("unknown element <{}>", name));
-        }
         checkElements(child);
     }
 }
@@ -45,16 +44,14 @@ void PartLibrary::load(const std::string& path) {
 }
 
 void PartLibrary::add(pugi::xml_node root) {
-    for (const pugi::xml_node defs : root.children("defs")) {
+    for (const pugi::xml_node defs : root.children("defs"))
         _store.append_copy(defs);
-    }
     for (const pugi::xml_node part : root.children("part")) {
         const std::string name = part.attribute("name").value();
         pugi::xml_node stored = _store.append_copy(part);
         stored.remove_attribute("name");
-        if (!_parts.emplace(name, stored).second) {
+        if (!_parts.emplace(name, stored).second)
             throw platform::Error(fmt::format("the part \"{}\" is defined twice", name));
-        }
     }
 }
 
@@ -68,9 +65,8 @@ std::string PartLibrary::toSvg(pugi::xml_node source, const Scope& scope, double
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("viewBox") = fmt::format("0 0 {} {}", width, height).c_str();
     svg.append_attribute("preserveAspectRatio") = "none";
-    for (const pugi::xml_node defs : _store.children("defs")) {
+    for (const pugi::xml_node defs : _store.children("defs"))
         expand(defs, scope, svg.append_child("defs"));
-    }
     expand(source, scope, svg);
     checkElements(svg);
 
@@ -81,16 +77,14 @@ std::string PartLibrary::toSvg(pugi::xml_node source, const Scope& scope, double
 
 pugi::xml_node PartLibrary::partNamed(const std::string& name) const {
     const auto found = _parts.find(name);
-    if (found == _parts.end()) {
+    if (found == _parts.end())
         throw platform::Error(fmt::format("unknown part \"{}\"", name));
-    }
     return found->second;
 }
 
 void PartLibrary::expandChildren(pugi::xml_node source, const Place& place, pugi::xml_node target) const {
-    for (const pugi::xml_node child : source.children()) {
+    for (const pugi::xml_node child : source.children())
         expandNode(child, place, target);
-    }
 }
 
 void PartLibrary::expandNode(pugi::xml_node node, const Place& place, pugi::xml_node target) const {
@@ -107,27 +101,22 @@ void PartLibrary::expandNode(pugi::xml_node node, const Place& place, pugi::xml_
         expandChildren(place.use, *place.caller, target);
     } else {
         pugi::xml_node copy = target.append_child(node.name());
-        for (const pugi::xml_attribute attribute : node.attributes()) {
+        for (const pugi::xml_attribute attribute : node.attributes())
             copy.append_attribute(attribute.name()) = place.scope.substitute(attribute.value()).c_str();
-        }
         expandChildren(node, place, copy);
     }
 }
 
 void PartLibrary::expandPart(pugi::xml_node part, pugi::xml_node use, const Place& place,
                              pugi::xml_node target) const {
-    if (place.depth == MAX_PART_DEPTH) {
+    if (place.depth == MAX_PART_DEPTH)
         throw platform::Error(fmt::format("the part \"{}\" uses itself", use.name()));
-    }
     Place body{place.scope, use, &place, place.depth + 1};
-    for (const pugi::xml_attribute given : use.attributes()) {
+    for (const pugi::xml_attribute given : use.attributes())
         body.scope.set(given.name(), place.scope.substitute(given.value()));
-    }
-    for (const pugi::xml_attribute fallback : part.attributes()) {
-        if (!use.attribute(fallback.name())) {
+    for (const pugi::xml_attribute fallback : part.attributes())
+        if (!use.attribute(fallback.name()))
             body.scope.set(fallback.name(), body.scope.substitute(fallback.value()));
-        }
-    }
     if (use.attribute("transform")) {
         target = target.append_child("g");
         target.append_attribute("transform") = body.scope.value("transform").c_str();
@@ -146,17 +135,15 @@ void PartLibrary::expandRepeat(pugi::xml_node repeat, const Place& place, pugi::
 
 PartLibrary loadParts(const std::vector<std::string>& paths) {
     PartLibrary parts;
-    for (const std::string& path : paths) {
+    for (const std::string& path : paths)
         parts.load(path);
-    }
     return parts;
 }
 
 Scope withAttributes(const Scope& outer, pugi::xml_node node) {
     Scope scope = outer;
-    for (const pugi::xml_attribute attribute : node.attributes()) {
+    for (const pugi::xml_attribute attribute : node.attributes())
         scope.set(attribute.name(), scope.substitute(attribute.value()));
-    }
     return scope;
 }
 

@@ -42,9 +42,8 @@ double number(pugi::xml_node node, const char* name, double fallback) {
 double frequencyOf(std::string_view pitch) {
     constexpr std::string_view SCALE = "C.D.EF.G.A.B";
     const auto step = pitch.empty() || pitch[0] == '.' ? std::string_view::npos : SCALE.find(pitch[0]);
-    if (step == std::string_view::npos || pitch.size() < 2) {
+    if (step == std::string_view::npos || pitch.size() < 2)
         return parseNumber(pitch);
-    }
     const int accidental = pitch[1] == '#' ? 1 : (pitch[1] == 'b' ? -1 : 0);
     const double octave = parseNumber(pitch.substr(accidental ? 2 : 1));
     const double stepsFromA4 = 12 * (octave - 4) + static_cast<double>(step) + accidental - 9;
@@ -72,7 +71,7 @@ struct Layer {
         return TURN * std::min(hertz / SAMPLE_RATE, 0.45);
     }
 
-    template <typename Source>
+    template <class Source>
     void mixInto(Samples& mix, Source nextSample) const {
         const std::size_t first = samplesIn(start);
         const std::size_t end = std::min(mix.size(), first + samplesIn(attack + 1.5 * decay));
@@ -86,7 +85,8 @@ struct Layer {
 };
 
 void addTone(pugi::xml_node tone, Samples& mix) {
-    Layer(tone).mixInto(mix, [phase = 0.0](double step) mutable { return std::sin(phase += step); });
+    Layer(tone).mixInto(
+        mix, [phase = 0.0](double step) mutable { return std::sin(phase += step); });
 }
 
 // White noise through a state-variable band-pass filter, which stays stable while its pitch glides.
@@ -107,9 +107,8 @@ void soften(Samples& mix) {
     const double follow = 1 - std::exp(-TURN * SOFTENING_HERTZ / SAMPLE_RATE);
     for (int pass = 0; pass < 2; ++pass) {
         double level = 0;
-        for (double& sample : mix) {
+        for (double& sample : mix)
             sample = level += follow * (sample - level);
-        }
     }
 }
 
@@ -132,9 +131,8 @@ void addRoom(double amount, Samples& mix) {
 
 void fadeOut(Samples& mix) {
     const std::size_t length = std::min(samplesIn(FADE_OUT_SECONDS), mix.size());
-    for (std::size_t index = 0; index < length; ++index) {
+    for (std::size_t index = 0; index < length; ++index)
         mix[mix.size() - 1 - index] *= static_cast<double>(index) / static_cast<double>(length);
-    }
 }
 
 void setLoudness(double decibels, Samples& mix) {
@@ -148,9 +146,8 @@ void setLoudness(double decibels, Samples& mix) {
         highestEnergy = std::max(highestEnergy, energy);
         peak = std::max(peak, std::abs(mix[index]));
     }
-    if (!(peak > 0)) {
+    if (!(peak > 0))
         throw platform::Error("the sound is silent");
-    }
     const double loudness = std::sqrt(highestEnergy / static_cast<double>(window));
     const double gain = std::min(fromDecibels(decibels) / loudness, PEAK_LIMIT / peak);
     std::ranges::for_each(mix, [gain](double& sample) { sample *= gain; });
@@ -158,9 +155,8 @@ void setLoudness(double decibels, Samples& mix) {
 
 std::string littleEndian(std::size_t value, int byteCount) {
     std::string bytes;
-    for (int index = 0; index < byteCount; ++index) {
+    for (int index = 0; index < byteCount; ++index)
         bytes += static_cast<char>(value >> (8 * index));
-    }
     return bytes;
 }
 
@@ -177,9 +173,8 @@ std::string toWav(const Samples& samples) {
                                littleEndian(std::size_t{SAMPLE_RATE} * SAMPLE_BYTES, 4) +
                                littleEndian(SAMPLE_BYTES, 2) + littleEndian(std::size_t{8} * SAMPLE_BYTES, 2);
     std::string data;
-    for (const double sample : samples) {
+    for (const double sample : samples)
         data += littleEndian(static_cast<std::uint16_t>(std::lround(sample * INT16_MAX)), SAMPLE_BYTES);
-    }
     return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", data));
 }
 
@@ -189,13 +184,12 @@ Samples synthesise(pugi::xml_node recipe) {
     std::mt19937 random; // the default seed: a recipe always gives the same bytes
     for (const pugi::xml_node layer : recipe.children()) {
         const std::string_view kind = layer.name();
-        if (kind == "tone") {
+        if (kind == "tone")
             addTone(layer, mix);
-        } else if (kind == "noise") {
+        else if (kind == "noise")
             addNoise(layer, random, mix);
-        } else {
+        else
             throw platform::Error(fmt::format("unknown layer <{}>", kind));
-        }
     }
     soften(mix);
     addRoom(number(recipe, "room", 0), mix);

@@ -38,9 +38,8 @@ void bakeAtlas(const std::string& sourcePath, const std::vector<std::string>& pa
         for (const pugi::xml_node texture : atlas.children("texture")) {
             const std::string name = texture.attribute("name").value();
             sheet.add(name, within(name, [&] { return draw(parts, texture, scale, false); }));
-            if (texture.attribute("pressable").as_bool()) {
+            if (texture.attribute("pressable").as_bool())
                 sheet.add(name + "-down", draw(parts, texture, scale, true));
-            }
         }
         sheet.save(outputStem);
     });

@@ -44,23 +44,20 @@ const Command COMMANDS[] = {
 };
 
 int printUsage() {
-    for (const Command& command : COMMANDS) {
+    for (const Command& command : COMMANDS)
         fmt::print(stderr, "hearts-baker FONT_DIRECTORY {} {}\n", command.name, command.usage);
-    }
     return EXIT_FAILURE;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    if (argc < 3)
         return printUsage();
-    }
     const Arguments arguments(argv + 3, argv + argc);
     const Command* command = std::ranges::find(COMMANDS, std::string_view(argv[2]), &Command::name);
-    if (command == std::end(COMMANDS) || arguments.size() < command->requiredCount) {
+    if (command == std::end(COMMANDS) || arguments.size() < command->requiredCount)
         return printUsage();
-    }
     try {
         baker::useOnlyFontsIn(argv[1]);
         command->run(arguments);

@@ -19,7 +19,8 @@ double timeLoad(support::TestApp& app) {
     platform::DisplayEngine::current().finish();
     bool loaded = false;
     const Stopwatch watch;
-    DeckManager::instance().loadDeck(DeckManager::DEFAULT_DECK, [&](const auto&) { loaded = true; });
+    DeckManager::instance().loadDeck(
+        DeckManager::DEFAULT_DECK, [&](const auto&) { loaded = true; });
     app.advanceUntil([&] { return loaded; });
     platform::DisplayEngine::current().finish();
     return watch.elapsedMs();

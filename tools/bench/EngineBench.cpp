@@ -51,20 +51,20 @@ private:
     void engine_logEntry(const EngineEvent& event) {
         const LogEntry& entry = event.entry();
         const bool isMyMove = entry.player == "Player" &&
-                              (entry.cmd == LogEntry::Cmd::Turn || entry.cmd == LogEntry::Cmd::MoonTurn);
-        if (isMyMove || entry.cmd == LogEntry::Cmd::Direction)
+                              (entry.cmd == LogEntry::Cmd::TURN || entry.cmd == LogEntry::Cmd::MOON_TURN);
+        if (isMyMove || entry.cmd == LogEntry::Cmd::DIRECTION)
             _prompt = entry;
-        else if (entry.cmd == LogEntry::Cmd::Deal)
+        else if (entry.cmd == LogEntry::Cmd::DEAL)
             _dealt.push_back(entry.card);
     }
 
     void answer(HeartsLocal& engine, const LogEntry& prompt) const {
-        if (prompt.cmd == LogEntry::Cmd::Direction)
+        if (prompt.cmd == LogEntry::Cmd::DIRECTION)
             engine.pass({_dealt.end() - 3, _dealt.end()});
-        else if (prompt.cmd == LogEntry::Cmd::Turn)
+        else if (prompt.cmd == LogEntry::Cmd::TURN)
             engine.choose(prompt.validCards.front());
         else
-            engine.chooseMoon(MoonRule::Old);
+            engine.chooseMoon(MoonRule::OLD);
     }
 
     static double medianMs(int count, const std::function<void()>& action) {
@@ -78,7 +78,8 @@ private:
     }
 
     void measurePulses() {
-        idlePulseMs = std::max(idlePulseMs, medianMs(PULSES_PER_PROMPT, [&] { _app.advance(PULSE_MS); }));
+        idlePulseMs = std::max(idlePulseMs, medianMs(
+                                                PULSES_PER_PROMPT, [&] { _app.advance(PULSE_MS); }));
     }
 
     void measureResume(HeartsLocal& engine) {

@@ -48,7 +48,8 @@ public:
 
 private:
     void connected() override {
-        ask("identification", Value::Map{{"player_id", _name}}, [this](const Value&) { join(); });
+        ask(
+            "identification", Value::Map{{"player_id", _name}}, [this](const Value&) { join(); });
     }
     void disconnected() override { ++_tally.errors["connection closed"]; }
     void failed(wirrel::RpcObject::Reason) override { ++_tally.errors["connection failed"]; }
@@ -69,7 +70,8 @@ private:
     }
 
     void join() {
-        ask("join", Value::Map{{"engine", "hearts"}}, [](const Value&) {});
+        ask(
+            "join", Value::Map{{"engine", "hearts"}}, [](const Value&) {});
     }
 
     void play(const Value& move) {

@@ -67,13 +67,16 @@ Configuration forThisDevice(Configuration config) {
 } // namespace
 
 void GameInitializer::setup() {
-    initStep(*_runner, "Wirrel", [] {
-        wirrel::Wirrel::encoder = msgPackEncoder;
-        wirrel::Wirrel::decoder = msgPackDecoder;
-    });
+    initStep(
+        *_runner, "Wirrel",
+        [] {
+            wirrel::Wirrel::encoder = msgPackEncoder;
+            wirrel::Wirrel::decoder = msgPackDecoder;
+        });
     initStep(*_runner, "Managers", [this] { initManagers(); });
     initAssets(*_runner);
-    initStep(*_runner, "Register", [this] { registerGame(); });
+    initStep(
+        *_runner, "Register", [this] { registerGame(); });
     initStep(*_runner, "Transition", [this] { transition(); });
     _runner->run();
 }
@@ -104,11 +107,13 @@ void GameInitializer::initAtlases(OrderedRunner& runner, const std::string& atla
 }
 
 void GameInitializer::initTextures(OrderedRunner& runner, const std::vector<platform::EmbeddedFile>& data) {
-    initStep(runner, "Textures", [data] {
-        trace("[loading] Textures");
-        for (const auto& [name, texture] : data)
-            AssetManager::instance().addEmbeddedTexture(std::string(name), texture);
-    });
+    initStep(
+        runner, "Textures",
+        [data] {
+            trace("[loading] Textures");
+            for (const auto& [name, texture] : data)
+                AssetManager::instance().addEmbeddedTexture(std::string(name), texture);
+        });
 }
 
 void GameInitializer::initSounds(OrderedRunner& runner, const std::string& soundsDir,
@@ -129,11 +134,13 @@ void GameInitializer::initSwfs(OrderedRunner& runner, const std::vector<std::str
 }
 
 void GameInitializer::initLuas(OrderedRunner& runner, platform::EmbeddedFiles data) {
-    initStep(runner, "LUAs", [data] {
-        trace("[loading] LUAs");
-        for (const auto& script : data)
-            com::varden::plindle::Plindle::addAssetAsFile(std::string(script.name), script);
-    });
+    initStep(
+        runner, "LUAs",
+        [data] {
+            trace("[loading] LUAs");
+            for (const auto& script : data)
+                com::varden::plindle::Plindle::addAssetAsFile(std::string(script.name), script);
+        });
 }
 
 // Each manager may use those before it.

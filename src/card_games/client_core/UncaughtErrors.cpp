@@ -20,9 +20,9 @@ constexpr int EXIT_CODE = 1;
 
 std::string describe(const UncaughtError& error) {
     std::string text = "We're sorry, but the game broke.";
-    if (error.kind != UncaughtError::Kind::Other)
+    if (error.kind != UncaughtError::Kind::OTHER)
         text += fmt::format("\n\n\nErrorID: {}\nMessage: {}", error.id, error.message);
-    if (error.kind == UncaughtError::Kind::Object)
+    if (error.kind == UncaughtError::Kind::OBJECT)
         text += "\n" + error.stackTrace;
     return text;
 }
@@ -30,9 +30,9 @@ std::string describe(const UncaughtError& error) {
 void queueReport(const UncaughtError& error) {
     if (!ExceptionManager::isInitialized())
         return;
-    if (error.kind == UncaughtError::Kind::Object)
+    if (error.kind == UncaughtError::Kind::OBJECT)
         ExceptionManager::instance().log(error);
-    else if (error.kind == UncaughtError::Kind::Event)
+    else if (error.kind == UncaughtError::Kind::EVENT)
         ExceptionManager::instance().logEvent(error);
 }
 
@@ -43,7 +43,8 @@ void show(const UncaughtError& error) {
 }
 
 void exitSoon() {
-    Timers::delayOnce(EXIT_DELAY_MS, [] { platform::Host::current().exit(EXIT_CODE); });
+    Timers::delayOnce(
+        EXIT_DELAY_MS, [] { platform::Host::current().exit(EXIT_CODE); });
 }
 
 } // namespace

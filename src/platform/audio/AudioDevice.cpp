@@ -18,9 +18,8 @@ AudioDevice::AudioDevice() {
 
 AudioDevice::~AudioDevice() {
     stopAll();
-    if (currentDevice == this) {
+    if (currentDevice == this)
         currentDevice = nullptr;
-    }
 }
 
 AudioDevice* AudioDevice::current() {
@@ -50,11 +49,9 @@ int AudioDevice::playingCount() const {
 }
 
 void AudioDevice::stopAll() {
-    for (const auto channels = _channels; const auto& channel : channels) {
-        if (channel) {
+    for (const auto channels = _channels; const auto& channel : channels)
+        if (channel)
             channel->stop();
-        }
-    }
 }
 
 void AudioDevice::release(int slot, bool isCut) {

@@ -34,9 +34,8 @@ bool chunksFit(std::string_view bytes) {
         Uint32 size = 0;
         SDL_memcpy(&size, bytes.data() + at + CHUNK_HEADER - sizeof size, sizeof size);
         size = SDL_SwapLE32(size);
-        if (size > bytes.size() - at - CHUNK_HEADER) {
+        if (size > bytes.size() - at - CHUNK_HEADER)
             return false;
-        }
         at += CHUNK_HEADER + size + size % 2;
     }
     return true;
@@ -46,23 +45,19 @@ std::vector<std::int16_t> decodeWave(std::string_view bytes, const std::string& 
     const auto damaged = [&](const std::string& reason) {
         return Error("The sound " + source + " is damaged: " + reason);
     };
-    if (bytes.empty() || !chunksFit(bytes)) {
+    if (bytes.empty() || !chunksFit(bytes))
         throw damaged("it is cut short.");
-    }
     Wave wave;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(stream, SDL_TRUE, &wave.format, &wave.bytes, &wave.size)) {
+    if (!SDL_LoadWAV_RW(stream, SDL_TRUE, &wave.format, &wave.bytes, &wave.size))
         throw damaged(SDL_GetError());
-    }
-    if (wave.size == 0 || wave.seconds() > MAX_SECONDS) {
+    if (wave.size == 0 || wave.seconds() > MAX_SECONDS)
         throw damaged("it is empty or too long.");
-    }
 
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, wave.format.format, wave.format.channels, wave.format.freq,
-                          AUDIO_S16SYS, Sound::SAMPLES_PER_FRAME, Sound::SAMPLE_RATE) < 0) {
+                          AUDIO_S16SYS, Sound::SAMPLES_PER_FRAME, Sound::SAMPLE_RATE) < 0)
         throw damaged(SDL_GetError());
-    }
     std::vector<std::int16_t> work(
         std::size_t{wave.size} * static_cast<std::size_t>(conversion.len_mult) / 2 + 1);
     SDL_memcpy(work.data(), wave.bytes, wave.size);
@@ -78,9 +73,8 @@ std::shared_ptr<Sound> Sound::load(const std::string& path) {
     std::size_t size = 0;
     const std::unique_ptr<char, decltype(&SDL_free)> bytes(
         static_cast<char*>(SDL_LoadFile(path.c_str(), &size)), SDL_free);
-    if (!bytes) {
+    if (!bytes)
         throw Error("The sound " + path + " cannot be read.");
-    }
     return std::make_shared<Sound>(std::filesystem::path(path).stem(), decodeWave({bytes.get(), size}, path));
 }
 

@@ -18,16 +18,14 @@ SoundChannel::SoundChannel(AudioDevice& device, int slot, std::shared_ptr<const 
 
 void SoundChannel::setVolume(double volume) {
     _volume = std::clamp(volume, 0.0, 1.0);
-    if (_device) {
+    if (_device)
         _device->setSlotVolume(_slot, _volume);
-    }
 }
 
 void SoundChannel::stop() {
     _end = {};
-    if (AudioDevice* device = std::exchange(_device, nullptr)) {
+    if (AudioDevice* device = std::exchange(_device, nullptr))
         device->release(_slot, true);
-    }
 }
 
 void SoundChannel::complete() {

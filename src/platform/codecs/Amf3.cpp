@@ -172,14 +172,14 @@ private:
         return std::string(text);
     }
 
-    template <typename T>
+    template <class T>
     static T lookUp(const std::vector<T>& table, std::uint32_t index) {
         if (index >= table.size())
             throw Error("An AMF 3 reference points to nothing.");
         return table[index];
     }
 
-    template <typename T>
+    template <class T>
     void remember(std::vector<T>& table, const T& entry) const {
         if (!_isRereading)
             table.push_back(entry);

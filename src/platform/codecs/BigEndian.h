@@ -39,7 +39,7 @@ public:
         return bytes;
     }
 
-    template <typename Integer>
+    template <class Integer>
     Integer read() {
         std::uint64_t number = 0;
         for (const char byte : readBytes(sizeof(Integer)))

@@ -196,12 +196,11 @@ std::u32string toCodePoints(std::string_view text) {
 
 std::string toEscaped(std::string_view text) {
     std::string escaped;
-    for (const char32_t code : toCodePoints(text)) {
+    for (const char32_t code : toCodePoints(text))
         if (code < 0x10000)
             escaped += escapeUtf16(code);
         else
             escaped += escapeUtf16(0xD800 + ((code - 0x10000) >> 10)) + escapeUtf16(0xDC00 + (code & 0x3FF));
-    }
     return escaped;
 }
 

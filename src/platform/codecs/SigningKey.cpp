@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-template <typename T>
+template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void check(bool succeeded) {
@@ -23,7 +23,7 @@ const unsigned char* bytesOf(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.c_str());
 }
 
-template <typename Write>
+template <class Write>
 std::string toPem(Write write) {
     const Owned<BIO> buffer(BIO_new(BIO_s_mem()), BIO_vfree);
     check(buffer && write(buffer.get()) == 1);

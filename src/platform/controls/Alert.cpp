@@ -91,19 +91,16 @@ std::shared_ptr<Alert> Alert::show(std::string title, std::string message, std::
     DisplayEngine::current().stage()->addChild(alert);
     Shell::current().endTextInput();
     // One without buttons announces the end, when frames may no longer run well enough for a fade.
-    if (!alert->_choices.empty()) {
+    if (!alert->_choices.empty())
         alert->fadeIn();
-    }
     return alert;
 }
 
 std::vector<std::shared_ptr<Alert>> Alert::showing() {
     std::vector<std::shared_ptr<Alert>> alerts;
-    for (const auto& child : DisplayEngine::current().stage()->children()) {
-        if (auto alert = std::dynamic_pointer_cast<Alert>(child)) {
+    for (const auto& child : DisplayEngine::current().stage()->children())
+        if (auto alert = std::dynamic_pointer_cast<Alert>(child))
             alerts.push_back(std::move(alert));
-        }
-    }
     return alerts;
 }
 
@@ -155,9 +152,8 @@ std::shared_ptr<DisplayObject> Alert::makeButtonRow() {
         _subscriptions += button->addEventListener(Event::TRIGGERED, [this, action = choice.action] {
             const auto chosen = action;
             close();
-            if (chosen) {
+            if (chosen)
                 chosen();
-            }
         });
         width = std::max(width, std::round(button->width()));
     }

@@ -21,9 +21,8 @@ RoundedBox RoundedBox::inset(double distance) const {
 }
 
 void Brush::trace(const RoundedBox& box) {
-    if (box.area.isEmpty()) {
+    if (box.area.isEmpty())
         return;
-    }
     constexpr double QUARTER = std::numbers::pi / 2;
     const double radius = cornerRadius(box);
     const Rectangle centres = box.area.inflated(-radius, -radius);

@@ -17,9 +17,8 @@ void Control::setHeight(double height) {
 }
 
 void Control::refresh() {
-    if (isDisposed()) {
+    if (isDisposed())
         return;
-    }
     const Point natural = _givenWidth && _givenHeight ? Point{} : measure();
     change(_size, {_givenWidth.value_or(natural.x), _givenHeight.value_or(natural.y)});
     layOut();
@@ -31,9 +30,8 @@ void Control::place(DisplayObject& part, const Rectangle& area) {
 }
 
 DisplayObject* Control::hitTestContent(Point localPoint) {
-    if (!box().contains(localPoint)) {
+    if (!box().contains(localPoint))
         return nullptr;
-    }
     DisplayObject* part = Sprite::hitTestContent(localPoint);
     return part ? part : this;
 }

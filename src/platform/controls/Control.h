@@ -27,15 +27,13 @@ protected:
     virtual void layOut() {}
 
     // Puts `next` at a depth among the children in place of `part`, which is disposed. Both may be null.
-    template <typename T>
+    template <class T>
     void replacePart(std::shared_ptr<T>& part, std::shared_ptr<T> next, int index = 0) {
-        if (part) {
+        if (part)
             part->dispose();
-        }
         part = std::move(next);
-        if (part) {
+        if (part)
             addChildAt(part, index);
-        }
         refresh();
     }
     static void place(DisplayObject& part, const Rectangle& area);

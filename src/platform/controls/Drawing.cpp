@@ -9,9 +9,8 @@ namespace platform {
 Drawing::Drawing(Paint paint, int margin) : _paint(std::move(paint)), _margin(margin) {}
 
 void Drawing::resize(Point size) {
-    if (change(_size, size)) {
+    if (change(_size, size))
         _texture.reset();
-    }
 }
 
 Rectangle Drawing::pictureArea() const {
@@ -28,9 +27,8 @@ Rectangle Drawing::drawnBoundsUnder(const Matrix& matrix) const {
 
 void Drawing::render(Painter& painter) {
     const Rectangle area = pictureArea();
-    if (_size.x < 1 || _size.y < 1 || !painter.reaches(area)) {
+    if (_size.x < 1 || _size.y < 1 || !painter.reaches(area))
         return;
-    }
     if (!_texture) {
         _texture = Texture::fromSource([area, paint = _paint] {
             Picture picture(static_cast<int>(area.width), static_cast<int>(area.height));

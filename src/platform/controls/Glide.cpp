@@ -18,9 +18,8 @@ void Glide::start(double from, double to, double seconds) {
 }
 
 void Glide::stop() {
-    if (const auto tween = _tween.lock()) {
+    if (const auto tween = _tween.lock())
         DisplayEngine::current().juggler().remove(tween);
-    }
     _tween.reset();
 }
 

@@ -55,15 +55,13 @@ std::string_view take(std::string_view& text, std::size_t count) {
 }
 
 std::optional<std::string> toUtf8(std::uint32_t code) {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return std::nullopt;
-    }
     constexpr std::array<std::uint32_t, 4> LEADS{0x00, 0xC0, 0xE0, 0xF0};
     const std::size_t tails = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
     std::string bytes(1, static_cast<char>(LEADS[tails] | code >> (6 * tails)));
-    for (std::size_t left = tails; left-- > 0;) {
+    for (std::size_t left = tails; left-- > 0;)
         bytes += static_cast<char>(0x80 | (code >> (6 * left) & 0x3F));
-    }
     return bytes;
 }
 
@@ -106,9 +104,8 @@ bool beginsWithTag(std::string_view text) {
 
 std::string_view takeAttributeValue(std::string_view& text) {
     take(text, text.find_first_not_of(SPACE));
-    if (!text.starts_with('"') && !text.starts_with('\'')) {
+    if (!text.starts_with('"') && !text.starts_with('\''))
         return take(text, text.find_first_of(" \t\r\n>"));
-    }
     const std::string_view quote = take(text, 1);
     const std::string_view value = take(text, text.find(quote));
     take(text, 1);
@@ -122,15 +119,13 @@ Tag takeTag(std::string_view& text) {
     take(text, tag.isClosing ? 2 : 1);
     tag.name = takeName();
     for (std::string attribute; !text.starts_with('>');) {
-        if (text.empty()) {
+        if (text.empty())
             throw Error("An HTML tag is cut short.");
-        }
         if (text.starts_with('=')) {
             take(text, 1);
             const std::string_view value = takeAttributeValue(text);
-            if (attribute == "href") {
+            if (attribute == "href")
                 tag.href = withoutEntities(value);
-            }
         } else if (text.starts_with('/') || SPACE.find(text.front()) != SPACE.npos) {
             take(text, 1);
         } else {
@@ -151,29 +146,26 @@ public:
         for (const Tag& tag : _open) {
             run.style.bold |= tag.name == "b" || tag.name == "strong";
             run.style.underline |= tag.name == "u";
-            if (tag.name == "a") {
+            if (tag.name == "a")
                 run.link = tag.href;
-            }
         }
-        if (!_runs.empty() && _runs.back().style == run.style && _runs.back().link == run.link) {
+        if (!_runs.empty() && _runs.back().style == run.style && _runs.back().link == run.link)
             _runs.back().text += text;
-        } else if (!text.empty()) {
+        else if (!text.empty())
             _runs.push_back(std::move(run));
-        }
     }
 
     void addTag(Tag tag) {
-        if (tag.name == "br" || (tag.name == "p" && tag.isClosing)) {
+        if (tag.name == "br" || (tag.name == "p" && tag.isClosing))
             addText("\n");
-        } else if (tag.name != "b" && tag.name != "strong" && tag.name != "u" && tag.name != "a") {
+        else if (tag.name != "b" && tag.name != "strong" && tag.name != "u" && tag.name != "a")
             return;
-        } else if (tag.isClosing) {
+        else if (tag.isClosing)
             close(tag.name);
-        } else if (_open.size() < MAX_DEPTH) {
+        else if (_open.size() < MAX_DEPTH)
             _open.push_back(std::move(tag));
-        } else {
+        else
             throw Error("HTML tags are nested too deeply.");
-        }
     }
 
     std::vector<TextRun> finish() { return std::move(_runs); }
@@ -181,9 +173,8 @@ public:
 private:
     void close(const std::string& name) {
         const auto tag = std::ranges::find(_open.rbegin(), _open.rend(), name, &Tag::name);
-        if (tag != _open.rend()) {
+        if (tag != _open.rend())
             _open.erase(std::next(tag).base());
-        }
     }
 
     const TextStyle& _base;
@@ -195,13 +186,11 @@ private:
 
 std::vector<TextRun> parse(std::string_view fragment, const TextStyle& base) {
     RunWriter writer(base);
-    while (!fragment.empty()) {
-        if (beginsWithTag(fragment)) {
+    while (!fragment.empty())
+        if (beginsWithTag(fragment))
             writer.addTag(takeTag(fragment));
-        } else {
+        else
             writer.addText(withoutEntities(take(fragment, fragment.find('<', 1))));
-        }
-    }
     return writer.finish();
 }
 

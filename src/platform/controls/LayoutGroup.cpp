@@ -20,9 +20,8 @@ void LayoutGroup::addSpace(double width, double height) {
 }
 
 void LayoutGroup::disposeItems() {
-    for (const auto& item : std::exchange(_items, {})) {
+    for (const auto& item : std::exchange(_items, {}))
         item->dispose();
-    }
     refresh();
 }
 
@@ -47,9 +46,8 @@ Point LayoutGroup::measure() const {
 }
 
 void LayoutGroup::layOut() {
-    if (_background) {
+    if (_background)
         place(*_background, box());
-    }
     Point corner{_layout.padding.left, _layout.padding.top};
     for (const auto& item : _items) {
         const Rectangle bounds = item->bounds();

@@ -36,9 +36,8 @@ std::string LineEditor::selection() const {
 
 void LineEditor::moveCaret(std::size_t position, bool keepAnchor) {
     _caret = std::min(position, _text.size());
-    if (!keepAnchor) {
+    if (!keepAnchor)
         _anchor = _caret;
-    }
 }
 
 void LineEditor::selectAll() {

@@ -14,9 +14,8 @@ const Sprite::Children& Panel::items() const {
 
 void Panel::setItems(const Children& items) {
     _column->disposeItems();
-    for (const auto& item : items) {
+    for (const auto& item : items)
         _column->addItem(item);
-    }
     refresh();
 }
 
@@ -37,9 +36,8 @@ Point Panel::measure() const {
 }
 
 void Panel::layOut() {
-    if (_background) {
+    if (_background)
         place(*_background, box());
-    }
     const double top = std::min(headerHeight(), box().height);
     setView(Rectangle::fromEdges(0, top, box().width, box().height), _column->height());
 }

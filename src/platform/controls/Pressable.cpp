@@ -18,9 +18,8 @@ void Pressable::control_touch(TouchEvent& event) {
     const ButtonReaction reaction = reactToTouch(event, *this, _state, MAX_DRAG_DISTANCE);
     _state = reaction.state;
     showPressed(_state == ButtonState::DOWN);
-    if (reaction.triggered) {
+    if (reaction.triggered)
         trigger();
-    }
 }
 
 void Pressable::trigger() {

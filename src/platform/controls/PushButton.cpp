@@ -34,16 +34,14 @@ std::string PushButton::label() const {
 
 void PushButton::layOut() {
     place(*_skin, box());
-    if (_label) {
+    if (_label)
         place(*_label, box().inflated(-Theme::scaled(MIN_LABEL_MARGIN), 0));
-    }
 }
 
 void PushButton::showPressed(bool isPressed) {
     _skin->setPressed(isPressed);
-    if (_label) {
+    if (_label)
         _label->setY(isPressed ? std::round(Theme::scaled(skins::PRESS_DEPTH)) : 0);
-    }
 }
 
 } // namespace platform

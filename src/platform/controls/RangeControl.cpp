@@ -6,15 +6,13 @@
 namespace platform {
 
 void RangeControl::setValue(double value) {
-    if (_step > 0) {
+    if (_step > 0)
         value = _minimum + std::round((value - _minimum) / _step) * _step;
-    }
     // In this order a value that is not a number becomes the minimum.
     const double previous = std::exchange(_value, std::max(_minimum, std::min(value, _maximum)));
     refresh();
-    if (_value != previous) {
+    if (_value != previous)
         dispatchEvent(Event(Event::CHANGE));
-    }
 }
 
 void RangeControl::setMinimum(double minimum) {

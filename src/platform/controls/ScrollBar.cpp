@@ -50,14 +50,12 @@ void ScrollBar::layOut() {
 
 void ScrollBar::bar_touch(TouchEvent& event) {
     const Touch* touch = event.touchOn(*this);
-    if (!touch || touch->phase == TouchPhase::HOVER) {
+    if (!touch || touch->phase == TouchPhase::HOVER)
         return;
-    }
     const double y = touch->locationIn(*this).y;
     const Rectangle thumb = thumbArea();
-    if (touch->phase == TouchPhase::BEGAN) {
+    if (touch->phase == TouchPhase::BEGAN)
         _grip = y >= thumb.top() && y < thumb.bottom() ? y - thumb.y : thumb.height / 2;
-    }
     _dragged((y - _grip - trackArea().y) / std::max(1.0, trackArea().height - thumb.height));
 }
 

@@ -97,9 +97,8 @@ void ScrollText::setBorderColor(std::uint32_t color) {
 
 std::string ScrollText::plainText() const {
     std::string plain;
-    for (const TextRun& run : runs()) {
+    for (const TextRun& run : runs())
         plain += run.text;
-    }
     return plain;
 }
 
@@ -137,9 +136,8 @@ Point ScrollText::measure() const {
 }
 
 void ScrollText::layOut() {
-    if (_border) {
+    if (_border)
         place(*_border, box());
-    }
     content().removeChildren(true);
     _strips.clear();
     setView(box(), measure().y);
@@ -151,16 +149,13 @@ void ScrollText::scrolled() {
     const int last = static_cast<int>((top + view().height + 1) / STRIP_HEIGHT);
     std::erase_if(_strips, [&](const auto& entry) {
         const bool isOutOfView = entry.first < first || entry.first > last;
-        if (isOutOfView) {
+        if (isOutOfView)
             entry.second->dispose();
-        }
         return isOutOfView;
     });
-    for (int index = first; index <= last; ++index) {
-        if (!_strips.contains(index)) {
+    for (int index = first; index <= last; ++index)
+        if (!_strips.contains(index))
             content().addChild(_strips[index] = makeStrip(index));
-        }
-    }
 }
 
 std::shared_ptr<Drawing> ScrollText::makeStrip(int index) const {
@@ -176,15 +171,13 @@ std::string ScrollText::linkAt(Point point) const {
 }
 
 void ScrollText::tapped(Point point) {
-    if (const std::string address = linkAt(point + content().position()); !address.empty()) {
+    if (const std::string address = linkAt(point + content().position()); !address.empty())
         Shell::current().openLink(address);
-    }
 }
 
 void ScrollText::text_touch(TouchEvent& event) {
-    if (const Touch* touch = event.touchOn(*this, TouchPhase::HOVER)) {
+    if (const Touch* touch = event.touchOn(*this, TouchPhase::HOVER))
         setCursor(linkAt(touch->locationIn(*this)).empty() ? CursorShape::INHERIT : CursorShape::BUTTON);
-    }
 }
 
 } // namespace platform

@@ -60,11 +60,10 @@ void Scroller::showPosition(double position) {
     const double limit = maxVerticalScrollPosition();
     _position = std::clamp(position, 0.0, limit);
     _content->setY(-std::round(_position));
-    if (limit > 0) {
+    if (limit > 0)
         _bar->show(_position / limit, _view.height / _contentHeight);
-    } else {
+    else
         _bar->show(0, 1);
-    }
     scrolled();
 }
 
@@ -81,9 +80,8 @@ void Scroller::view_touch(TouchEvent& event) {
         beginGesture(*touch);
     } else if (_gesture != Gesture::NONE) {
         continueGesture(*touch);
-        if (touch->phase == TouchPhase::ENDED) {
+        if (touch->phase == TouchPhase::ENDED)
             endGesture(*touch);
-        }
     }
 }
 
@@ -103,9 +101,8 @@ void Scroller::continueGesture(const Touch& touch) {
         _gesture = Gesture::DRAG;
         DisplayEngine::current().captureTouch(*_window);
     }
-    if (_gesture == Gesture::DRAG) {
+    if (_gesture == Gesture::DRAG)
         scrollToPosition(_gestureStartPosition + pull);
-    }
 }
 
 void Scroller::endGesture(const Touch& touch) {

@@ -7,9 +7,8 @@ namespace platform {
 Skin::Skin(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> down)
     : _up(std::move(up)), _down(std::move(down)), _naturalSize{_up->width(), _up->height()} {
     addChild(_up);
-    if (_down) {
+    if (_down)
         addChild(_down);
-    }
     setTouchable(false);
     setPressed(false);
     refresh();
@@ -28,9 +27,8 @@ void Skin::setPressed(bool isPressed) {
 }
 
 void Skin::layOut() {
-    for (const auto& look : children()) {
+    for (const auto& look : children())
         place(*look, box());
-    }
 }
 
 } // namespace platform

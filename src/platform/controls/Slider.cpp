@@ -39,9 +39,8 @@ void Slider::slider_touch(TouchEvent& event) {
     const Touch* touch = event.touchOn(*this);
     const bool isHeld = touch && (touch->phase == TouchPhase::BEGAN || touch->phase == TouchPhase::MOVED);
     _rail->setPressed(isHeld);
-    if (isHeld) {
+    if (isHeld)
         setValue(std::lerp(minimum(), maximum(), _rail->follow(*touch)));
-    }
 }
 
 } // namespace platform

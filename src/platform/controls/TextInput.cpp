@@ -67,9 +67,8 @@ void TextInput::setBackground(std::shared_ptr<DisplayObject> background) {
 }
 
 void TextInput::setFocus() {
-    if (_hasFocus || !stage()) {
+    if (_hasFocus || !stage())
         return;
-    }
     Shell::current().beginTextInput(std::shared_ptr<TextReceiver>(shared_from_this(), this));
     _hasFocus = true;
     _stageTouches = stage()->addEventListener(TouchEvent::TOUCH, this, &TextInput::stage_touch);
@@ -77,9 +76,8 @@ void TextInput::setFocus() {
 }
 
 void TextInput::clearFocus() {
-    if (_hasFocus) {
+    if (_hasFocus)
         Shell::current().endTextInput();
-    }
 }
 
 void TextInput::textInputEnded() {
@@ -105,9 +103,8 @@ void TextInput::input_touch(TouchEvent& event) {
 }
 
 void TextInput::stage_touch(TouchEvent& event) {
-    if (event.touchOn(*stage(), TouchPhase::BEGAN) && !event.touchOn(*this)) {
+    if (event.touchOn(*stage(), TouchPhase::BEGAN) && !event.touchOn(*this))
         clearFocus();
-    }
 }
 
 void TextInput::textTyped(const std::string& text) {
@@ -118,15 +115,13 @@ void TextInput::textTyped(const std::string& text) {
 bool TextInput::keyPressed(const Keystroke& keystroke) {
     if (keystroke.code == key::ENTER || keystroke.code == key::BACK) {
         clearFocus();
-        if (keystroke.code == key::ENTER) {
+        if (keystroke.code == key::ENTER)
             dispatchEvent(Event(ENTER));
-        }
         return true;
     }
     const bool isUsed = (keystroke.control && applyShortcut(keystroke.code)) || applyKey(keystroke);
-    if (isUsed) {
+    if (isUsed)
         edited();
-    }
     return isUsed;
 }
 
@@ -137,9 +132,8 @@ bool TextInput::applyShortcut(std::uint32_t letter) {
         _editor.insert(Shell::current().clipboardText());
     } else if ((letter == 'C' || letter == 'X') && _editor.hasSelection()) {
         Shell::current().setClipboardText(_editor.selection());
-        if (letter == 'X') {
+        if (letter == 'X')
             _editor.insert("");
-        }
     } else {
         return false;
     }
@@ -176,20 +170,17 @@ bool TextInput::applyKey(const Keystroke& keystroke) {
 }
 
 void TextInput::eraseTowards(std::size_t position) {
-    if (!_editor.hasSelection()) {
+    if (!_editor.hasSelection())
         _editor.moveCaret(position, true);
-    }
     _editor.insert("");
 }
 
 void TextInput::edited() {
     refresh();
-    if (_hasFocus) {
+    if (_hasFocus)
         _blink.start(BLINK_MS, BLINK_COUNT, [this] { _caret->setAlpha(1 - _caret->alpha()); });
-    }
-    if (std::exchange(_announcedText, text()) != text()) {
+    if (std::exchange(_announcedText, text()) != text())
         dispatchEvent(Event(Event::CHANGE));
-    }
 }
 
 Point TextInput::measure() const {
@@ -201,9 +192,8 @@ Rectangle TextInput::lineArea() const {
 }
 
 void TextInput::layOut() {
-    if (_background) {
+    if (_background)
         place(*_background, box());
-    }
     _line->setClipRect(lineArea().inflated(Theme::scaled(CARET_WIDTH), 0));
     showText();
     showCaret();
@@ -226,9 +216,8 @@ void TextInput::showText() {
     }
     _origin.y = (line.height - _layout->height()) / 2;
 
-    if (_glyphs) {
+    if (_glyphs)
         _glyphs->dispose();
-    }
     _glyphs = _line->add<Drawing>(
         [text = _layout, origin = _origin](Picture& picture) { text->draw(picture, origin); });
     _glyphs->setAlpha(isPrompting ? PROMPT_ALPHA : 1);

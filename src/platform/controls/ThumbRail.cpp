@@ -34,9 +34,8 @@ void ThumbRail::setTravel(double travel) {
 double ThumbRail::follow(const Touch& touch) {
     const Point point = touch.locationIn(*this);
     const Rectangle thumb = thumbArea();
-    if (touch.phase == TouchPhase::BEGAN) {
+    if (touch.phase == TouchPhase::BEGAN)
         _grip = thumb.contains(point) ? point.x - thumb.x : thumb.width / 2;
-    }
     return std::clamp((point.x - _grip) / std::max(1.0, box().width - thumb.width), 0.0, 1.0);
 }
 

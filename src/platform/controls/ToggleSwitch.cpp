@@ -39,9 +39,8 @@ void ToggleSwitch::setSelected(bool isSelected) {
 
 void ToggleSwitch::settle(bool isSelected, double seconds) {
     _glide.start(_rail->travel(), isSelected ? 1 : 0, seconds);
-    if (std::exchange(_isSelected, isSelected) != isSelected) {
+    if (std::exchange(_isSelected, isSelected) != isSelected)
         dispatchEvent(Event(Event::CHANGE));
-    }
 }
 
 void ToggleSwitch::setThumbSkin(std::shared_ptr<Skin> skin) {
@@ -88,9 +87,8 @@ void ToggleSwitch::switch_touch(TouchEvent& event) {
         _isDragged = false;
     } else if (touch->phase == TouchPhase::MOVED) {
         _isDragged |= (touch->position - _pressPosition).length() > box().height * DRAG_THRESHOLD;
-        if (_isDragged) {
+        if (_isDragged)
             _glide.start(0, _rail->follow(*touch), 0);
-        }
     } else if (touch->phase == TouchPhase::ENDED) {
         settle(_isDragged ? _rail->travel() > 0.5 : !_isSelected, SLIDE_SECONDS);
     }

@@ -62,9 +62,8 @@ BlurFilter::BlurFilter(double blur, Mode mode)
 
 void BlurFilter::createPrograms(FilterContext& context) {
     _program = context.getProgram(PROGRAM_NAME);
-    if (!_program) {
+    if (!_program)
         _program = context.registerProgram(PROGRAM_NAME, VERTEX_SHADER, FRAGMENT_SHADER);
-    }
 }
 
 void BlurFilter::activate(int pass, FilterContext& context, const Texture& texture) {

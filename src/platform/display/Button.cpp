@@ -42,9 +42,8 @@ std::string Button::text() const {
 }
 
 void Button::setText(const std::string& text) {
-    if (_label || !text.empty()) {
+    if (_label || !text.empty())
         label().setText(text);
-    }
 }
 
 TextField& Button::label() {
@@ -56,9 +55,8 @@ TextField& Button::label() {
 }
 
 void Button::setEnabled(bool enabled) {
-    if (enabled != this->enabled()) {
+    if (enabled != this->enabled())
         showState(enabled ? ButtonState::UP : ButtonState::DISABLED);
-    }
 }
 
 Rectangle Button::face() const {
@@ -76,9 +74,8 @@ DisplayObject* Button::hitTestContent(Point localPoint) {
 void Button::button_touch(TouchEvent& event) {
     const ButtonReaction reaction = reactToTouch(event, *this, _state, MAX_DRAG_DISTANCE);
     showState(reaction.state);
-    if (reaction.triggered) {
+    if (reaction.triggered)
         dispatchEvent(Event(Event::TRIGGERED, Event::BUBBLES));
-    }
 }
 
 void Button::showState(ButtonState state) {
@@ -87,9 +84,8 @@ void Button::showState(ButtonState state) {
     const Rectangle area = face();
     _background->setTexture(own ? own : _upState);
     _background->setSize(area.width, area.height);
-    if (_label) {
+    if (_label)
         _label->setSize(area.width, area.height);
-    }
     const double scale = state == ButtonState::DOWN && !own ? SCALE_WHEN_DOWN : 1;
     _contents->setScale(scale);
     _contents->setPosition(area.center() * (1 - scale));

@@ -17,25 +17,19 @@ bool isWithin(Point point, const Rectangle& area) {
 
 ButtonReaction reactToTouch(const TouchEvent& event, const DisplayObject& button, ButtonState state,
                             double maxDragDistance) {
-    if (state == ButtonState::DISABLED) {
+    if (state == ButtonState::DISABLED)
         return {state};
-    }
     const Touch* touch = event.touchOn(button);
-    if (touch == nullptr) {
+    if (touch == nullptr)
         return {ButtonState::UP};
-    }
-    if (touch->phase == TouchPhase::HOVER) {
+    if (touch->phase == TouchPhase::HOVER)
         return {ButtonState::OVER};
-    }
-    if (touch->phase == TouchPhase::BEGAN) {
+    if (touch->phase == TouchPhase::BEGAN)
         return {ButtonState::DOWN};
-    }
-    if (state != ButtonState::DOWN) {
+    if (state != ButtonState::DOWN)
         return {state};
-    }
-    if (touch->phase == TouchPhase::ENDED) {
+    if (touch->phase == TouchPhase::ENDED)
         return {.state = ButtonState::UP, .triggered = true};
-    }
     const Rectangle reach = button.globalBounds().inflated(maxDragDistance, maxDragDistance);
     return {isWithin(touch->position, reach) ? ButtonState::DOWN : ButtonState::UP};
 }

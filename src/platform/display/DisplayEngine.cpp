@@ -29,9 +29,8 @@ Rectangle boundsOf(const Surface& surface) {
 } // namespace
 
 DisplayEngine& DisplayEngine::current() {
-    if (currentEngine == nullptr) {
+    if (currentEngine == nullptr)
         throw Error("There is no display engine.");
-    }
     return *currentEngine;
 }
 
@@ -56,9 +55,8 @@ void DisplayEngine::onDispose() {
 
 // The display list goes first, while its objects can still reach the engine.
 void DisplayEngine::release() {
-    if (!_gpu) {
+    if (!_gpu)
         return;
-    }
     _stage->dispose();
     _juggler.purge();
     _statsOverlay.reset();
@@ -82,14 +80,12 @@ void DisplayEngine::setViewport(const Rectangle& viewport) {
 }
 
 void DisplayEngine::setSurface(const Surface& surface) {
-    if (surface == _surface) {
+    if (surface == _surface)
         return;
-    }
     const Rectangle former = std::exchange(_surface, surface).stageArea;
     _renderRequested = true;
-    if (surface.stageArea.width != former.width || surface.stageArea.height != former.height) {
+    if (surface.stageArea.width != former.width || surface.stageArea.height != former.height)
         _stage->dispatchEvent(ResizeEvent(surface.stageArea.width, surface.stageArea.height));
-    }
 }
 
 Rectangle DisplayEngine::viewportOnSurface() const {
@@ -110,15 +106,13 @@ void DisplayEngine::showStatsAt(HAlign hAlign, VAlign vAlign, double scale) {
 }
 
 void DisplayEngine::hideStats() {
-    if (const auto overlay = std::exchange(_statsOverlay, nullptr)) {
+    if (const auto overlay = std::exchange(_statsOverlay, nullptr))
         overlay->dispose();
-    }
 }
 
 RenderStats DisplayEngine::stats() const {
-    if (!_gpu) {
+    if (!_gpu)
         return {.frames = _frames};
-    }
     return {_frames, _painter->drawCalls(), _gpu->textureCount(), _gpu->textureBytes()};
 }
 
@@ -156,9 +150,8 @@ bool DisplayEngine::needsRender() const {
 }
 
 void DisplayEngine::render() {
-    if (!_gpu) {
+    if (!_gpu)
         throw Error("The display engine was disposed.");
-    }
     // Noted first, so that a frame that throws is not tried again until something changes.
     _renderRequested = false;
     _renderedRevision = _stage->revision();
@@ -170,9 +163,8 @@ void DisplayEngine::render() {
 }
 
 void DisplayEngine::finish() {
-    if (_gpu) {
+    if (_gpu)
         _gpu->finish();
-    }
 }
 
 Picture DisplayEngine::capture() {

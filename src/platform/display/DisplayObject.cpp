@@ -51,15 +51,13 @@ void DisplayObject::centerAt(double x, double y) {
 }
 
 void DisplayObject::setWidth(double width) {
-    if (const double own = localBounds().width; own > 0) {
+    if (const double own = localBounds().width; own > 0)
         setScaleX(std::copysign(width / own, _scale.x));
-    }
 }
 
 void DisplayObject::setHeight(double height) {
-    if (const double own = localBounds().height; own > 0) {
+    if (const double own = localBounds().height; own > 0)
         setScaleY(std::copysign(height / own, _scale.y));
-    }
 }
 
 void DisplayObject::setSize(double width, double height) {
@@ -76,9 +74,8 @@ void DisplayObject::scaleToHeight(double height) {
 }
 
 void DisplayObject::scaleEvenly(double ownLength, double length) {
-    if (ownLength > 0) {
+    if (ownLength > 0)
         setScale(std::copysign(length / ownLength, _scale.x), std::copysign(length / ownLength, _scale.y));
-    }
 }
 
 void DisplayObject::setAlpha(double alpha) {
@@ -94,15 +91,13 @@ void DisplayObject::setBlendMode(BlendMode mode) {
 }
 
 void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) {
-    if (change(_filter, filter)) {
+    if (change(_filter, filter))
         resetCache();
-    }
 }
 
 void DisplayObject::setCacheMode(CacheMode mode) {
-    if (change(_cacheMode, mode)) {
+    if (change(_cacheMode, mode))
         resetCache();
-    }
 }
 
 void DisplayObject::resetCache() {
@@ -110,23 +105,20 @@ void DisplayObject::resetCache() {
 }
 
 // Where and how an object is shown is part of its parent's content, not of its own.
-template <typename T>
+template <class T>
 void DisplayObject::place(T& field, const T& value) {
-    if (field == value) {
+    if (field == value)
         return;
-    }
     const bool wasShown = isShown();
     field = value;
-    if (_parent != nullptr && (wasShown || isShown())) {
+    if (_parent != nullptr && (wasShown || isShown()))
         _parent->invalidate();
-    }
 }
 
 void DisplayObject::invalidate() {
     ++_revision;
-    if (_parent != nullptr && isShown()) {
+    if (_parent != nullptr && isShown())
         _parent->invalidate();
-    }
 }
 
 Stage* DisplayObject::stage() const {
@@ -134,22 +126,19 @@ Stage* DisplayObject::stage() const {
 }
 
 void DisplayObject::removeFromParent(bool dispose) {
-    if (_parent != nullptr) {
+    if (_parent != nullptr)
         _parent->removeChild(*this, dispose);
-    } else if (dispose) {
+    else if (dispose)
         this->dispose();
-    }
 }
 
 bool DisplayObject::announceStage() {
     const bool isOnStage = stage() != nullptr;
-    if (isOnStage == _announcedOnStage) {
+    if (isOnStage == _announcedOnStage)
         return false;
-    }
     _announcedOnStage = isOnStage;
-    if (_cache) {
+    if (_cache)
         _cache->release();
-    }
     dispatchEvent(Event(isOnStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE));
     return true;
 }
@@ -173,21 +162,18 @@ DisplayObject* DisplayObject::hitTestContent(Point localPoint) {
 }
 
 void DisplayObject::paint(Painter& painter) {
-    if (!isShown()) {
+    if (!isShown())
         return;
-    }
     const Painter::Scope scope(painter);
     painter.transformBy(transform());
     painter.fadeBy(_alpha);
     painter.blendWith(_blendMode);
-    if (!painter.state().matrix.isInvertible()) {
+    if (!painter.state().matrix.isInvertible())
         return;
-    }
-    if (_cache) {
+    if (_cache)
         _cache->draw(painter);
-    } else {
+    else
         render(painter);
-    }
 }
 
 Rectangle DisplayObject::paintedBoundsUnder(const Matrix& parentMatrix) const {

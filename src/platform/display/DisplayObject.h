@@ -132,11 +132,10 @@ protected:
     // To be called whenever render() would draw something else than before.
     void invalidate();
     // Sets a field that render() depends on; true when that changed it.
-    template <typename T>
+    template <class T>
     bool change(T& field, const T& value) {
-        if (field == value) {
+        if (field == value)
             return false;
-        }
         field = value;
         invalidate();
         return true;
@@ -150,7 +149,7 @@ private:
     friend class Sprite;
 
     bool isShown() const { return _visible && _alpha > 0; }
-    template <typename T>
+    template <class T>
     void place(T& field, const T& value);
     void scaleEvenly(double ownLength, double length);
     void resetCache();

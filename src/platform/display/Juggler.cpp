@@ -7,23 +7,21 @@
 namespace platform {
 
 void Juggler::add(std::shared_ptr<Animatable> animation) {
-    if (animation && !contains(animation)) {
+    if (animation && !contains(animation))
         _animations.push_back(std::move(animation));
-    }
 }
 
 std::shared_ptr<Tween> Juggler::tween(DisplayObject& target, double seconds, const Properties& properties) {
     auto made = std::make_shared<Tween>(target, seconds);
-    for (const auto& [property, endValue] : properties) {
+    for (const auto& [property, endValue] : properties)
         made->animate(property, endValue);
-    }
     add(made);
     return made;
 }
 
 // An animation may own things whose destructors come back to the clock, so those that are removed stay
 // alive until the list is in order again.
-template <typename Predicate>
+template <class Predicate>
 void Juggler::removeIf(Predicate isRemoved) {
     const auto held = _animations;
     std::erase_if(_animations, [&isRemoved](const auto& animation) { return isRemoved(*animation); });
@@ -49,16 +47,15 @@ bool Juggler::contains(const std::shared_ptr<Animatable>& animation) const {
 }
 
 bool Juggler::isEmpty() const {
-    return std::ranges::all_of(_animations, [](const auto& animation) { return animation->isFinished(); });
+    return std::ranges::all_of(
+        _animations, [](const auto& animation) { return animation->isFinished(); });
 }
 
 void Juggler::advanceTime(double seconds) {
     const CallScope scope;
-    for (const auto& animation : std::vector(_animations)) {
-        if (contains(animation) && !animation->isFinished()) {
+    for (const auto& animation : std::vector(_animations))
+        if (contains(animation) && !animation->isFinished())
             animation->advanceTime(seconds);
-        }
-    }
     removeIf([](const Animatable& each) { return each.isFinished(); });
 }
 

@@ -29,7 +29,7 @@ public:
     void advanceTime(double seconds) override;
 
 private:
-    template <typename Predicate>
+    template <class Predicate>
     void removeIf(Predicate isRemoved);
 
     std::vector<std::shared_ptr<Animatable>> _animations;

@@ -10,9 +10,8 @@ MovieClip::MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps)
     : Image(frames.empty() ? Texture::fromPicture(Picture(1, 1)) : frames.front()),
       _frames(std::move(frames)),
       _fps(fps) {
-    if (!(fps > 0)) {
+    if (!(fps > 0))
         throw Error("A movie clip's frame rate has to be above 0.");
-    }
 }
 
 int MovieClip::currentFrame() const {
@@ -21,9 +20,8 @@ int MovieClip::currentFrame() const {
 
 void MovieClip::advanceTime(double seconds) {
     _time += seconds;
-    if (!_frames.empty()) {
+    if (!_frames.empty())
         setTexture(_frames[static_cast<std::size_t>(currentFrame())]);
-    }
 }
 
 } // namespace platform

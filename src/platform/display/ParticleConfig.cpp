@@ -45,12 +45,10 @@ private:
 ParticleConfig ParticleConfig::fromXml(const XmlElement& description) {
     const Reader read(description);
     const double maxParticles = read.number("maxParticles");
-    if (maxParticles < 1 || maxParticles > MAX_PARTICLES || read.number("particleLifeSpan") <= 0) {
+    if (maxParticles < 1 || maxParticles > MAX_PARTICLES || read.number("particleLifeSpan") <= 0)
         throw Error("A particle configuration needs a life span and a sensible number of particles.");
-    }
-    if (read.number("emitterType") != 0) {
+    if (read.number("emitterType") != 0)
         throw Error("Only gravity emitters are supported.");
-    }
     return {
         .maxParticles = static_cast<int>(maxParticles),
         .particleLifeSpan = read.irregularRange("particleLifeSpan", "particleLifespanVariance"),

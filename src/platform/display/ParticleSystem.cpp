@@ -98,12 +98,10 @@ int ParticleSystem::numParticles() const {
 }
 
 void ParticleSystem::advanceTime(double seconds) {
-    if (_particles.empty() && !isEmitting()) {
+    if (_particles.empty() && !isEmitting())
         return;
-    }
-    for (Particle& particle : _particles) {
+    for (Particle& particle : _particles)
         particle.advance(seconds, _config.gravity);
-    }
     emit(seconds);
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifeSpan; });
     invalidate();

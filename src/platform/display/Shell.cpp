@@ -14,15 +14,13 @@ Shell::Shell() {
 }
 
 Shell::~Shell() {
-    if (currentShell == this) {
+    if (currentShell == this)
         currentShell = nullptr;
-    }
 }
 
 Shell& Shell::current() {
-    if (!currentShell) {
+    if (!currentShell)
         throw Error("There is no host.");
-    }
     return *currentShell;
 }
 

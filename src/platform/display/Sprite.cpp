@@ -8,9 +8,8 @@
 namespace platform {
 
 Sprite::~Sprite() {
-    for (const auto& child : _children) {
+    for (const auto& child : _children)
         child->_parent = nullptr;
-    }
 }
 
 void Sprite::onDispose() {
@@ -23,26 +22,22 @@ void Sprite::addChild(std::shared_ptr<DisplayObject> child) {
 }
 
 void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
-    if (!child) {
+    if (!child)
         throw Error("A child cannot be null.");
-    }
-    if (index < 0 || index > numChildren()) {
+    if (index < 0 || index > numChildren())
         throw Error("Invalid child index: " + std::to_string(index));
-    }
     if (child->_parent == this) {
         moveChild(childIndex(*child), std::min(index, numChildren() - 1));
         return;
     }
     if (const auto* container = dynamic_cast<const Sprite*>(child.get());
-        container && container->contains(*this)) {
+        container && container->contains(*this))
         throw Error("An object cannot be added to itself or to one of its descendants.");
-    }
 
     // The events come last, so that their handlers find the display list in order. A child that only
     // moves about on the stage gets none.
-    if (child->_parent != nullptr) {
+    if (child->_parent != nullptr)
         child->_parent->detach(*child);
-    }
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
     invalidate();
@@ -65,38 +60,32 @@ void Sprite::detach(DisplayObject& child) {
 }
 
 void Sprite::removeChild(DisplayObject& child, bool dispose) {
-    if (child._parent != this) {
+    if (child._parent != this)
         return;
-    }
     const auto held = childAt(childIndex(child));
     detach(child);
     child.announceStage();
-    if (dispose) {
+    if (dispose)
         child.dispose();
-    }
 }
 
 void Sprite::removeChildren(bool dispose) {
     const auto held = weak_from_this().lock();
-    for (const auto& child : Children(_children)) {
+    for (const auto& child : Children(_children))
         removeChild(*child, dispose);
-    }
 }
 
 bool Sprite::announceStage() {
-    if (!DisplayObject::announceStage()) {
+    if (!DisplayObject::announceStage())
         return false;
-    }
-    for (const auto& child : Children(_children)) {
+    for (const auto& child : Children(_children))
         child->announceStage();
-    }
     return true;
 }
 
 const std::shared_ptr<DisplayObject>& Sprite::childAt(int index) const {
-    if (index < 0 || index >= numChildren()) {
+    if (index < 0 || index >= numChildren())
         throw Error("Invalid child index: " + std::to_string(index));
-    }
     return _children[static_cast<std::size_t>(index)];
 }
 
@@ -112,17 +101,15 @@ bool Sprite::contains(const DisplayObject& object) const {
 
 Rectangle Sprite::boundsUnder(const Matrix& matrix) const {
     Rectangle area;
-    for (const auto& child : _children) {
+    for (const auto& child : _children)
         area = area.united(child->boundsUnder(child->transform().then(matrix)));
-    }
     return area.isEmpty() ? matrix.transformBounds({}) : clipped(area, matrix);
 }
 
 Rectangle Sprite::drawnBoundsUnder(const Matrix& matrix) const {
     Rectangle area;
-    for (const auto& child : _children) {
+    for (const auto& child : _children)
         area = area.united(child->paintedBoundsUnder(matrix));
-    }
     return clipped(area, matrix);
 }
 
@@ -131,30 +118,25 @@ Rectangle Sprite::clipped(const Rectangle& area, const Matrix& matrix) const {
 }
 
 DisplayObject* Sprite::hitTestContent(Point localPoint) {
-    if (_clipRect && !_clipRect->contains(localPoint)) {
+    if (_clipRect && !_clipRect->contains(localPoint))
         return nullptr;
-    }
     for (auto topmost = _children.rbegin(); topmost != _children.rend(); ++topmost) {
         const auto& child = *topmost;
         const Matrix matrix = child->transform();
-        if (!matrix.isInvertible()) {
+        if (!matrix.isInvertible())
             continue;
-        }
-        if (DisplayObject* hit = child->hitTest(matrix.inverted().transformPoint(localPoint))) {
+        if (DisplayObject* hit = child->hitTest(matrix.inverted().transformPoint(localPoint)))
             return hit;
-        }
     }
     return nullptr;
 }
 
 void Sprite::render(Painter& painter) {
     const Painter::Scope scope(painter);
-    if (_clipRect) {
+    if (_clipRect)
         painter.clipTo(*_clipRect);
-    }
-    for (const auto& child : _children) {
+    for (const auto& child : _children)
         child->paint(painter);
-    }
 }
 
 } // namespace platform

@@ -17,7 +17,7 @@ public:
     ~Sprite() override;
 
     // Makes a child and adds it on top: auto logo = layer->add<Image>(texture);
-    template <typename T, typename... Args>
+    template <class T, class... Args>
     std::shared_ptr<T> add(Args&&... args) {
         auto child = std::make_shared<T>(std::forward<Args>(args)...);
         addChild(child);

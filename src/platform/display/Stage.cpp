@@ -5,9 +5,8 @@ namespace platform {
 Stage::Stage(double width, double height) : _size{width, height} {}
 
 DisplayObject* Stage::hitTestContent(Point localPoint) {
-    if (!Rectangle{0, 0, _size.x, _size.y}.contains(localPoint)) {
+    if (!Rectangle{0, 0, _size.x, _size.y}.contains(localPoint))
         return nullptr;
-    }
     DisplayObject* hit = Sprite::hitTestContent(localPoint);
     return hit != nullptr ? hit : this;
 }

@@ -37,13 +37,11 @@ StatsOverlay::StatsOverlay(HAlign hAlign, VAlign vAlign, const RenderStats& stat
 }
 
 void StatsOverlay::update(double seconds, const RenderStats& stats) {
-    if (const Stage* onStage = stage()) {
+    if (const Stage* onStage = stage())
         setPosition(_anchor.x * onStage->stageWidth(), _anchor.y * onStage->stageHeight());
-    }
     _time += seconds;
-    if (_time >= UPDATE_SECONDS) {
+    if (_time >= UPDATE_SECONDS)
         show(static_cast<double>(stats.frames - _framesBefore) / _time, stats);
-    }
 }
 
 void StatsOverlay::show(double framesPerSecond, const RenderStats& stats) {

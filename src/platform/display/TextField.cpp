@@ -44,11 +44,10 @@ void TextField::onDispose() {
     DisplayObject::onDispose();
 }
 
-template <typename T>
+template <class T>
 void TextField::changeLayout(T& field, const T& value) {
-    if (change(field, value)) {
+    if (change(field, value))
         _block.reset();
-    }
 }
 
 void TextField::setText(const std::string& text) {
@@ -98,9 +97,8 @@ Rectangle TextField::drawnBoundsUnder(const Matrix& matrix) const {
 }
 
 void TextField::render(Painter& painter) {
-    if (_text.empty()) {
+    if (_text.empty())
         return;
-    }
     const Painter::Scope scope(painter);
     painter.transformBy(Matrix::translation(0, textTop()));
     block().render(painter, _format.color);
@@ -111,9 +109,8 @@ double TextField::textTop() const {
 }
 
 TextBlock& TextField::block() const {
-    if (!_block) {
+    if (!_block)
         _block = _format.autoScale ? layOutToFit() : layOut(_format.fontSize);
-    }
     return *_block;
 }
 
@@ -121,9 +118,8 @@ std::unique_ptr<TextBlock> TextField::layOut(double fontSize) const {
     TextFieldFormat format = _format;
     format.fontSize = fontSize;
     if (const auto found = bitmapFonts().find(format.fontName); found != bitmapFonts().end()) {
-        if (auto block = BitmapTextBlock::create(found->second, _text, format, _box.width)) {
+        if (auto block = BitmapTextBlock::create(found->second, _text, format, _box.width))
             return block;
-        }
     }
     return std::make_unique<TrueTypeTextBlock>(_text, format, _box.width);
 }
@@ -133,9 +129,8 @@ std::unique_ptr<TextBlock> TextField::layOutToFit() const {
     const auto fits = [this](const TextBlock& block) {
         return block.bounds().width <= _box.width && block.bounds().height <= _box.height;
     };
-    if (auto block = layOut(_format.fontSize); fits(*block)) {
+    if (auto block = layOut(_format.fontSize); fits(*block))
         return block;
-    }
     double tooLarge = _format.fontSize;
     double fitting = std::min(SMALLEST_FITTED_SIZE, tooLarge);
     while (tooLarge - fitting > 1) {

@@ -67,7 +67,7 @@ protected:
     Rectangle drawnBoundsUnder(const Matrix& matrix) const override;
 
 private:
-    template <typename T>
+    template <class T>
     void changeLayout(T& field, const T& value);
     double textTop() const;
     TextBlock& block() const;

@@ -11,9 +11,8 @@ namespace {
 
 std::shared_ptr<Texture> textureOf(const Picture& picture, StripSource restore, double scale) {
     auto storage = std::make_shared<GpuTexture>(picture.width(), picture.height(), std::move(restore));
-    if (Gpu::current() != nullptr) {
+    if (Gpu::current() != nullptr)
         storage->upload([&picture](const StripSink& sink) { sink(picture); });
-    }
     return std::make_shared<Texture>(std::move(storage), picture.bounds(), scale);
 }
 
@@ -33,9 +32,8 @@ std::shared_ptr<Texture> Texture::fromSource(PictureSource source, double scale)
 
 std::shared_ptr<Texture> Texture::fromStrips(double width, double height, const StripSource& source) {
     auto texture = onDemand(width, height, source);
-    if (Gpu::current() != nullptr) {
+    if (Gpu::current() != nullptr)
         texture->storage().upload(source);
-    }
     return texture;
 }
 
@@ -47,9 +45,8 @@ std::shared_ptr<Texture> Texture::onDemand(double width, double height, StripSou
 
 Texture::Texture(std::shared_ptr<GpuTexture> storage, const Rectangle& region, double scale)
     : _storage(std::move(storage)), _region(region), _scale(scale) {
-    if (!(scale > 0)) {
+    if (!(scale > 0))
         throw Error("A texture's scale has to be above 0.");
-    }
 }
 
 bool Texture::holds(const Rectangle& region) const {
@@ -58,9 +55,8 @@ bool Texture::holds(const Rectangle& region) const {
 }
 
 std::shared_ptr<Texture> Texture::subTexture(const Rectangle& region, double scale) const {
-    if (!holds(region)) {
+    if (!holds(region))
         throw Error("A sub-texture has to lie within its texture.");
-    }
     auto texture = std::make_shared<Texture>(_storage, region.translated(_region.x, _region.y), scale);
     texture->_isSubTexture = true;
     return texture;
@@ -72,9 +68,8 @@ Point Texture::mapCoordinates(Point coordinates) const {
 }
 
 void Texture::dispose() {
-    if (!_isSubTexture) {
+    if (!_isSubTexture)
         _storage->dispose();
-    }
 }
 
 bool Texture::isDisposed() const {
@@ -82,9 +77,8 @@ bool Texture::isDisposed() const {
 }
 
 std::shared_ptr<Texture> requireTexture(std::shared_ptr<Texture> texture) {
-    if (!texture) {
+    if (!texture)
         throw Error("Texture cannot be null.");
-    }
     return texture;
 }
 

@@ -9,9 +9,8 @@ TiledImage::TiledImage(std::shared_ptr<Texture> texture, double tileScale)
 
 void TiledImage::render(Painter& painter) {
     const Point tile{texture()->width() * textureScale(), texture()->height() * textureScale()};
-    if (!(tile.x > 0 && tile.y > 0)) {
+    if (!(tile.x > 0 && tile.y > 0))
         return;
-    }
     const double texelsPerUnit = texture()->scale() / textureScale();
     for (int row = 0; row * tile.y < area().height; ++row) {
         for (int column = 0; column * tile.x < area().width; ++column) {

@@ -21,23 +21,20 @@ void TouchProcessor::process(TouchPhase phase, Point position) {
     handOver(path);
     if (!path.empty()) {
         std::vector<const DisplayObject*> concerned;
-        for (const auto& object : path) {
+        for (const auto& object : path)
             concerned.push_back(object.get());
-        }
         path.front()->dispatchEvent(TouchEvent(_touch, std::move(concerned)));
     }
 }
 
 void TouchProcessor::turnWheel(double notches, Point position) {
-    if (DisplayObject* hit = _stage.hitTest(position)) {
+    if (DisplayObject* hit = _stage.hitTest(position))
         hit->dispatchEvent(WheelEvent(notches));
-    }
 }
 
 void TouchProcessor::capture(DisplayObject& object) {
-    if (_isPressed) {
+    if (_isPressed)
         handOver(pathOf(&object));
-    }
 }
 
 void TouchProcessor::cancel() {
@@ -50,36 +47,31 @@ CursorShape TouchProcessor::cursor() const {
     const DisplayObject* object = _isPressed   ? holder()
                                   : _isPresent ? _stage.hitTest(_touch.position)
                                                : nullptr;
-    while (object != nullptr && object->cursor() == CursorShape::INHERIT) {
+    while (object != nullptr && object->cursor() == CursorShape::INHERIT)
         object = object->parent();
-    }
     return object != nullptr ? object->cursor() : CursorShape::ARROW;
 }
 
 TouchProcessor::Path TouchProcessor::pathOf(DisplayObject* object) {
     Path path;
-    for (; object != nullptr; object = object->parent()) {
+    for (; object != nullptr; object = object->parent())
         path.push_back(std::static_pointer_cast<DisplayObject>(object->shared_from_this()));
-    }
     return path;
 }
 
 // A button may swap the very child on which it was pressed.
 DisplayObject* TouchProcessor::holder() const {
-    for (const auto& each : _concerned) {
-        if (const auto object = each.lock(); object && object->stage() != nullptr) {
+    for (const auto& each : _concerned)
+        if (const auto object = each.lock(); object && object->stage() != nullptr)
             return object.get();
-        }
-    }
     return nullptr;
 }
 
 void TouchProcessor::handOver(const Path& path) {
     for (const auto& each : std::exchange(_concerned, {path.begin(), path.end()})) {
         const auto former = each.lock();
-        if (former && std::ranges::find(path, former) == path.end()) {
+        if (former && std::ranges::find(path, former) == path.end())
             former->dispatchEvent(TouchEvent(_touch, {}));
-        }
     }
 }
 

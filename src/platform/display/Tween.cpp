@@ -84,40 +84,33 @@ Tween& Tween::onComplete(std::function<void()> callback) {
 
 void Tween::advanceTime(double seconds) {
     _time += seconds;
-    if (_finished || _time < 0) {
+    if (_finished || _time < 0)
         return;
-    }
-    if (!_started) {
+    if (!_started)
         start();
-    }
     while (_time + TIME_TOLERANCE >= _duration) {
         if (_repeatCount == 1 || _duration <= 0 || target() == nullptr) {
             finish();
             return;
         }
         _time = std::max(0.0, _time - _duration);
-        if (_repeatCount != FOREVER) {
+        if (_repeatCount != FOREVER)
             --_repeatCount;
-        }
     }
     apply(eased(_easing, _time / _duration));
 }
 
 void Tween::start() {
     _started = true;
-    if (target() != nullptr) {
-        for (Track& track : _tracks) {
+    if (target() != nullptr)
+        for (Track& track : _tracks)
             track.from = track.startValue();
-        }
-    }
 }
 
 void Tween::apply(double progress) {
-    for (const Track& track : _tracks) {
-        if (target() != nullptr) {
+    for (const Track& track : _tracks)
+        if (target() != nullptr)
             track.setter(std::lerp(track.from, track.to, progress));
-        }
-    }
 }
 
 void Tween::finish() {

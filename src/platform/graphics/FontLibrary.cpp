@@ -52,9 +52,8 @@ FontLibrary& FontLibrary::instance() {
 }
 
 void FontLibrary::add(const std::string& name, std::string_view bytes) {
-    if (find(name)) {
+    if (find(name))
         return;
-    }
     // Fontconfig reads only files, so the font becomes a file in memory that stays open for good.
     const int file = memfd_create("font", MFD_CLOEXEC);
     const std::string path = "/proc/self/fd/" + std::to_string(file);
@@ -86,9 +85,8 @@ const FontLibrary::Font* FontLibrary::find(std::string_view name) const {
 const FontLibrary::Font* FontLibrary::resolve(std::string_view names) const {
     while (!names.empty()) {
         const std::size_t end = std::min(names.find(','), names.size());
-        if (const Font* font = find(trimmed(names.substr(0, end)))) {
+        if (const Font* font = find(trimmed(names.substr(0, end))))
             return font;
-        }
         names.remove_prefix(std::min(end + 1, names.size()));
     }
     return _fonts.empty() ? nullptr : &_fonts.front();
@@ -108,14 +106,12 @@ FontLibrary::Description FontLibrary::describe(const TextStyle& style) const {
 }
 
 PangoContext* FontLibrary::ownContext() {
-    if (_fonts.empty()) {
+    if (_fonts.empty())
         return contextWithSystemFonts();
-    }
     if (!_ownContext) {
         FcConfig* configuration = FcConfigCreate();
-        for (const Font& font : _fonts) {
+        for (const Font& font : _fonts)
             FcConfigAppFontAddFile(configuration, fcText(font.path));
-        }
         // Pango loads the system's configuration on its own unless there is a current one.
         FcConfigSetCurrent(configuration);
         _ownContext = makeContext(configuration);
@@ -126,9 +122,8 @@ PangoContext* FontLibrary::ownContext() {
 PangoContext* FontLibrary::contextWithSystemFonts() {
     if (!_systemContext) {
         FcConfig* configuration = FcInitLoadConfigAndFonts();
-        for (const Font& font : _fonts) {
+        for (const Font& font : _fonts)
             FcConfigAppFontAddFile(configuration, fcText(font.path));
-        }
         _systemContext = makeContext(configuration);
     }
     return _systemContext;

@@ -11,9 +11,8 @@ Matrix Matrix::rotation(double radians) {
 }
 
 Matrix Matrix::inverted() const {
-    if (!isInvertible()) {
+    if (!isInvertible())
         return scaling(0, 0);
-    }
     const double det = determinant();
     return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
 }

@@ -50,9 +50,8 @@ Pixel premultiplied(std::uint32_t argb) {
 
 std::uint32_t unpremultiplied(Pixel pixel) {
     const unsigned alpha = alphaOf(pixel);
-    if (alpha == 0) {
+    if (alpha == 0)
         return 0;
-    }
     const auto scale = [alpha](unsigned channel) {
         return std::min(OPAQUE, (channel * OPAQUE + alpha / 2) / alpha);
     };
@@ -60,9 +59,8 @@ std::uint32_t unpremultiplied(Pixel pixel) {
 }
 
 Picture::Picture(int width, int height, Pixel fill) : _width(width), _height(height) {
-    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE) {
+    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE)
         throw Error("Invalid picture size: " + std::to_string(width) + " x " + std::to_string(height) + ".");
-    }
     _pixels.assign(offset(0, height), fill);
 }
 
@@ -72,9 +70,8 @@ void Picture::fill(Pixel pixel) {
 
 void Picture::fill(const Rectangle& area, Pixel pixel) {
     const PixelBox box(area, bounds());
-    for (int y = box.y; y < box.y + box.height; ++y) {
+    for (int y = box.y; y < box.y + box.height; ++y)
         std::fill_n(&_pixels[offset(box.x, y)], box.width, pixel);
-    }
 }
 
 void Picture::copy(const Picture& source, int x, int y) {
@@ -100,9 +97,8 @@ void Picture::draw(const Picture& source, int x, int y) {
 }
 
 void Picture::draw(const Picture& source, const Matrix& transform, double alpha) {
-    if (isEmpty() || source.isEmpty() || !transform.isInvertible()) {
+    if (isEmpty() || source.isEmpty() || !transform.isInvertible())
         return;
-    }
     const CairoSurface surface = CairoCanvas::sourceOf(source);
     CairoCanvas canvas(*this);
     canvas.transform(transform);
@@ -124,16 +120,14 @@ Picture Picture::cropped(const Rectangle& area) const {
 
 Picture Picture::resized(int width, int height) const {
     Picture result(width, height);
-    if (!isEmpty()) {
+    if (!isEmpty())
         result.draw(*this, Matrix::scaling(width / bounds().width, height / bounds().height));
-    }
     return result;
 }
 
 Picture Picture::halved() const {
-    if (_width % 2 == 1 || _height % 2 == 1) {
+    if (_width % 2 == 1 || _height % 2 == 1)
         return resized(std::max(1, _width / 2), std::max(1, _height / 2));
-    }
     Picture half(_width / 2, _height / 2);
     for (int y = 0; y < half._height; ++y) {
         const auto upper = row(2 * y);
@@ -162,7 +156,8 @@ Rectangle Picture::visibleBounds() const {
 }
 
 bool Picture::isOpaque() const {
-    return std::ranges::all_of(_pixels, [](Pixel pixel) { return alphaOf(pixel) == OPAQUE; });
+    return std::ranges::all_of(
+        _pixels, [](Pixel pixel) { return alphaOf(pixel) == OPAQUE; });
 }
 
 } // namespace platform

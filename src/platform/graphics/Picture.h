@@ -51,9 +51,8 @@ public:
     // Outside the picture, reading gives a transparent pixel and writing does nothing.
     Pixel pixel(int x, int y) const { return holds(x, y) ? _pixels[offset(x, y)] : 0; }
     void setPixel(int x, int y, Pixel pixel) {
-        if (holds(x, y)) {
+        if (holds(x, y))
             _pixels[offset(x, y)] = pixel;
-        }
     }
 
     std::span<Pixel> pixels() { return _pixels; }

@@ -27,9 +27,8 @@ constexpr int STRIP_ROWS = 32;
 using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
 void check(int status) {
-    if (status != SPNG_OK) {
+    if (status != SPNG_OK)
         throw Error(std::string("PNG error: ") + spng_strerror(status) + ".");
-    }
 }
 
 void checkRow(int status) {
@@ -46,9 +45,8 @@ constexpr bool isTranslucent(std::uint32_t pixel) {
 }
 
 void convertFromFile(std::span<Pixel> pixels) {
-    for (Pixel& pixel : pixels) {
+    for (Pixel& pixel : pixels)
         pixel = swapRedAndBlue(isTranslucent(pixel) ? premultiplied(pixel) : pixel);
-    }
 }
 
 int appendTo(spng_ctx*, void* output, void* data, std::size_t length) {
@@ -63,9 +61,8 @@ void beginEncoding(spng_ctx* context, const Picture& picture, Compression compre
     header.bit_depth = 8;
     header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
     check(spng_set_ihdr(context, &header));
-    if (compression == Compression::FAST) {
+    if (compression == Compression::FAST)
         check(spng_set_option(context, SPNG_IMG_COMPRESSION_LEVEL, 1));
-    }
     // Drawn art packs as well without filters, and is read back twice as fast.
     check(spng_set_option(context, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
     check(
@@ -78,9 +75,8 @@ spng_ihdr beginDecoding(spng_ctx* context, std::string_view bytes) {
     check(spng_set_png_buffer(context, bytes.data(), bytes.size()));
     spng_ihdr header{};
     check(spng_get_ihdr(context, &header));
-    if (std::size_t{header.width} * header.height > bytes.size() * MAX_PIXELS_PER_BYTE) {
+    if (std::size_t{header.width} * header.height > bytes.size() * MAX_PIXELS_PER_BYTE)
         throw Error("PNG error: the file is too short for its size.");
-    }
     return header;
 }
 
@@ -93,9 +89,8 @@ std::string_view take(std::string_view& bytes, std::size_t count) {
 
 std::size_t takeNumber(std::string_view& bytes) {
     std::size_t number = 0;
-    for (const char byte : take(bytes, 4)) {
+    for (const char byte : take(bytes, 4))
         number = number << 8 | static_cast<unsigned char>(byte);
-    }
     return number;
 }
 
@@ -138,9 +133,8 @@ void decodeInStrips(std::string_view bytes, const StripSink& sink) {
                             SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
     for (int rowsLeft = static_cast<int>(header.height); rowsLeft > 0; rowsLeft -= STRIP_ROWS) {
         Picture strip(static_cast<int>(header.width), std::min(rowsLeft, STRIP_ROWS));
-        for (int y = 0; y < strip.height(); ++y) {
+        for (int y = 0; y < strip.height(); ++y)
             checkRow(spng_decode_row(context.get(), strip.row(y).data(), strip.row(y).size_bytes()));
-        }
         convertFromFile(strip.pixels());
         sink(strip);
     }
@@ -156,9 +150,8 @@ std::string encode(const Picture& picture, Compression compression) {
     std::vector<std::uint32_t> line(static_cast<std::size_t>(picture.width()));
     for (int y = 0; y < picture.height(); ++y) {
         auto out = line.begin();
-        for (const Pixel pixel : picture.row(y)) {
+        for (const Pixel pixel : picture.row(y))
             *out++ = swapRedAndBlue(isTranslucent(pixel) ? unpremultiplied(pixel) : pixel);
-        }
         checkRow(spng_encode_row(context.get(), line.data(), line.size() * sizeof(Pixel)));
     }
     return bytes;
@@ -167,18 +160,16 @@ std::string encode(const Picture& picture, Compression compression) {
 Picture load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
-    if (!(bytes << file.rdbuf())) {
+    if (!(bytes << file.rdbuf()))
         throw Error("Cannot read " + path + ".");
-    }
     return decode(bytes.view());
 }
 
 void save(const Picture& picture, const std::string& path, Compression compression) {
     const std::string bytes = encode(picture, compression);
     std::ofstream file(path, std::ios::binary);
-    if (!(file << bytes << std::flush)) {
+    if (!(file << bytes << std::flush))
         throw Error("Cannot write " + path + ".");
-    }
 }
 
 } // namespace platform::png

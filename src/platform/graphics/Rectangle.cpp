@@ -15,12 +15,10 @@ Rectangle Rectangle::intersection(const Rectangle& other) const {
 }
 
 Rectangle Rectangle::united(const Rectangle& other) const {
-    if (isEmpty()) {
+    if (isEmpty())
         return other;
-    }
-    if (other.isEmpty()) {
+    if (other.isEmpty())
         return *this;
-    }
     return fromEdges(std::min(x, other.x), std::min(y, other.y), std::max(right(), other.right()),
                      std::max(bottom(), other.bottom()));
 }

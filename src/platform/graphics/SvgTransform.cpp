@@ -30,9 +30,8 @@ std::vector<double> parseNumbers(std::string_view text) {
         const char* start = text.data() + (text.front() == '+' ? 1 : 0);
         double number = 0;
         const auto [end, error] = std::from_chars(start, text.data() + text.size(), number);
-        if (error != std::errc() || !std::isfinite(number)) {
+        if (error != std::errc() || !std::isfinite(number))
             fail();
-        }
         numbers.push_back(number);
         text.remove_prefix(static_cast<std::size_t>(end - text.data()));
     }
@@ -45,25 +44,20 @@ double radians(double degrees) {
 
 Matrix makeStep(std::string_view name, const std::vector<double>& n) {
     const std::size_t count = n.size();
-    if (name == "matrix" && count == 6) {
+    if (name == "matrix" && count == 6)
         return {n[0], n[1], n[2], n[3], n[4], n[5]};
-    }
-    if (name == "translate" && (count == 1 || count == 2)) {
+    if (name == "translate" && (count == 1 || count == 2))
         return Matrix::translation(n[0], count == 2 ? n[1] : 0);
-    }
-    if (name == "scale" && (count == 1 || count == 2)) {
+    if (name == "scale" && (count == 1 || count == 2))
         return Matrix::scaling(n.front(), n.back());
-    }
     if (name == "rotate" && (count == 1 || count == 3)) {
         const Matrix toPivot = count == 3 ? Matrix::translation(n[1], n[2]) : Matrix{};
         return toPivot.inverted().then(Matrix::rotation(radians(n[0]))).then(toPivot);
     }
-    if (name == "skewX" && count == 1) {
+    if (name == "skewX" && count == 1)
         return {.c = std::tan(radians(n[0]))};
-    }
-    if (name == "skewY" && count == 1) {
+    if (name == "skewY" && count == 1)
         return {.b = std::tan(radians(n[0]))};
-    }
     fail();
 }
 
@@ -74,9 +68,8 @@ Matrix parseSvgTransform(std::string_view text) {
     while (skipSeparators(text)) {
         const std::size_t open = text.find('(');
         const std::size_t close = text.find(')', open);
-        if (close == std::string_view::npos) {
+        if (close == std::string_view::npos)
             fail();
-        }
         const std::string_view name = text.substr(0, std::min(open, text.find_first_of(SEPARATORS)));
         // The last step of the list applies first.
         result = makeStep(name, parseNumbers(text.substr(open + 1, close - open - 1))).then(result);

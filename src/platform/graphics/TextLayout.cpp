@@ -34,9 +34,8 @@ std::string validUtf8(const std::string& text) {
 }
 
 void applyFlow(PangoLayout* layout, const TextFlow& flow) {
-    if (flow.width > 0) {
+    if (flow.width > 0)
         pango_layout_set_width(layout, toUnits(flow.width));
-    }
     pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_wrap(layout,
                           flow.overflow == TextFlow::Overflow::WRAP ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
@@ -99,9 +98,8 @@ const TextLayout::State::Span& TextLayout::State::spanAt(int offset) const {
 // Glyphs are filled as outlines: Cairo would move each to a whole pixel, which spoils the spacing.
 void TextLayout::State::drawRun(cairo_t* cairo, PangoLayoutIter* iterator, Point origin, double scale) const {
     const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iterator);
-    if (!run) {
+    if (!run)
         return;
-    }
     PangoRectangle box;
     pango_layout_iter_get_run_extents(iterator, nullptr, &box);
     const TextStyle& style = spanAt(run->item->offset).style;
@@ -147,14 +145,12 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFlow& flow)
         _state->text += validUtf8(run.text);
         _state->spans.push_back({_state->text.size(), run.style, run.link});
     }
-    if (runs.empty()) {
+    if (runs.empty())
         _state->spans.push_back({});
-    }
     FontLibrary& fonts = FontLibrary::instance();
     _state->shape(fonts.ownContext(), flow);
-    if (pango_layout_get_unknown_glyphs_count(_state->layout.get()) > 0) {
+    if (pango_layout_get_unknown_glyphs_count(_state->layout.get()) > 0)
         _state->shape(fonts.contextWithSystemFonts(), flow);
-    }
 }
 
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
@@ -184,9 +180,8 @@ int TextLayout::lineCount() const {
 }
 
 void TextLayout::draw(Picture& target, Point origin, double scale) const {
-    if (target.isEmpty() || !(scale > 0)) {
+    if (target.isEmpty() || !(scale > 0))
         return;
-    }
     CairoCanvas canvas(target);
     const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> iterator(
         pango_layout_get_iter(_state->layout.get()), pango_layout_iter_free);
@@ -197,9 +192,8 @@ void TextLayout::draw(Picture& target, Point origin, double scale) const {
         // Accents and tails may reach into the neighbouring lines.
         const double reach = pango_units_to_double(bottom - top) * scale;
         const double y = origin.y + pango_units_to_double(top) * scale;
-        if (y + 2 * reach > 0 && y - reach < target.height()) {
+        if (y + 2 * reach > 0 && y - reach < target.height())
             _state->drawRun(canvas.context(), iterator.get(), origin, scale);
-        }
     } while (pango_layout_iter_next_run(iterator.get()));
 }
 

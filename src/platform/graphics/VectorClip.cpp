@@ -68,9 +68,8 @@ private:
 
 struct VectorClip::Recording {
     explicit Recording(const std::string& markup) : bounds(Document("", markup).inkBounds()) {
-        if (bounds.isEmpty()) {
+        if (bounds.isEmpty())
             return;
-        }
         const double margin = MARGIN * std::max(bounds.width, bounds.height);
         const Rectangle view = bounds.inflated(margin, margin);
         const double unit = std::max(view.width, view.height) / RECORDING_SIDE;
@@ -104,9 +103,8 @@ Rectangle VectorClip::bounds() const {
 void VectorClip::draw(Picture& picture, const Matrix& transform) const {
     const Recording& drawing = recording();
     const Matrix toPixels = UNSEEN_SLANT.then(drawing.toClip).then(transform);
-    if (!drawing.surface || picture.isEmpty() || !toPixels.isInvertible()) {
+    if (!drawing.surface || picture.isEmpty() || !toPixels.isInvertible())
         return;
-    }
     CairoCanvas canvas(picture);
     canvas.transform(toPixels);
     cairo_set_source_surface(canvas.context(), drawing.surface.get(), 0, 0);
@@ -114,9 +112,8 @@ void VectorClip::draw(Picture& picture, const Matrix& transform) const {
 }
 
 const VectorClip::Recording& VectorClip::recording() const {
-    if (!_recording) {
+    if (!_recording)
         _recording = std::make_unique<Recording>(_markup);
-    }
     return *_recording;
 }
 

@@ -30,27 +30,25 @@ bool isNamedDrawing(pugi::xml_node node) {
 }
 
 void forEachNode(pugi::xml_node node, const std::function<void(pugi::xml_node)>& visit, int depth = 0) {
-    if (depth > MAX_DEPTH) {
+    if (depth > MAX_DEPTH)
         throw Error("SVG error: nested too deeply.");
-    }
     visit(node);
-    for (const pugi::xml_node child : node.children()) {
+    for (const pugi::xml_node child : node.children())
         forEachNode(child, visit, depth + 1);
-    }
 }
 
 // Cuts a document into markup that stands alone, so that drawing a clip never costs the whole document.
 class Splitter {
 public:
     explicit Splitter(pugi::xml_node root) : _root(root) {
-        forEachNode(root, [this](pugi::xml_node node) {
-            if (const pugi::xml_attribute id = node.attribute("id"); id && node != _root) {
-                _nodesById.emplace(id.value(), node);
-            }
-            if (std::string_view(node.name()) == "style") {
-                _styles.push_back(node);
-            }
-        });
+        forEachNode(
+            root,
+            [this](pugi::xml_node node) {
+                if (const pugi::xml_attribute id = node.attribute("id"); id && node != _root)
+                    _nodesById.emplace(id.value(), node);
+                if (std::string_view(node.name()) == "style")
+                    _styles.push_back(node);
+            });
     }
 
     std::string markupOf(pugi::xml_node child) {
@@ -58,27 +56,23 @@ public:
         pugi::xml_node group = document.append_child("g");
         inheritFromRoot(group);
         pugi::xml_node definitions = group.append_child("defs");
-        for (const pugi::xml_node needed : dependenciesOf(child)) {
+        for (const pugi::xml_node needed : dependenciesOf(child))
             definitions.append_copy(needed);
-        }
         group.append_copy(child).remove_attribute("transform");
 
         std::ostringstream markup;
         group.print(markup, "", pugi::format_raw);
         _markupBytes += markup.view().size();
-        if (_markupBytes > MAX_MARKUP_BYTES) {
+        if (_markupBytes > MAX_MARKUP_BYTES)
             throw Error("SVG error: the movie is too large.");
-        }
         return markup.str();
     }
 
 private:
     void inheritFromRoot(pugi::xml_node group) const {
-        for (const pugi::xml_attribute attribute : _root.attributes()) {
-            if (!isOneOf(attribute.name(), {"id", "width", "height", "viewBox", "transform"})) {
+        for (const pugi::xml_attribute attribute : _root.attributes())
+            if (!isOneOf(attribute.name(), {"id", "width", "height", "viewBox", "transform"}))
                 group.append_copy(attribute);
-            }
-        }
     }
 
     // The style sheets, and whatever they and the child refer to, directly or not.
@@ -89,9 +83,8 @@ private:
             for (auto hash = text.find('#'); hash != std::string_view::npos; hash = text.find('#')) {
                 text.remove_prefix(hash + 1);
                 const auto found = _nodesById.find(text.substr(0, text.find_first_of(")\"' #")));
-                if (found != _nodesById.end() && seen.insert(found->first).second) {
+                if (found != _nodesById.end() && seen.insert(found->first).second)
                     nodes.push_back(found->second);
-                }
             }
         };
         const auto scan = [&](pugi::xml_node node) {
@@ -101,9 +94,8 @@ private:
             }
         };
         forEachNode(child, scan);
-        for (std::size_t next = 0; next < nodes.size(); ++next) {
+        for (std::size_t next = 0; next < nodes.size(); ++next)
             forEachNode(nodes[next], scan);
-        }
         return nodes;
     }
 
@@ -115,13 +107,11 @@ private:
 
 std::shared_ptr<VectorMovie> makeMovie(const pugi::xml_document& document,
                                        const pugi::xml_parse_result& result) {
-    if (!result) {
+    if (!result)
         throw Error(std::string("SVG error: ") + result.description() + ".");
-    }
     const pugi::xml_node root = document.child("svg");
-    if (!root) {
+    if (!root)
         throw Error("SVG error: the root element is not <svg>.");
-    }
     Splitter splitter(root);
     std::vector<VectorMovie::Clip> clips;
     for (const pugi::xml_node child : root.children()) {

@@ -24,9 +24,8 @@ std::string Capabilities::summary() const {
 }
 
 Capabilities simulate(SimulatedDevice device, Capabilities actual) {
-    if (device == SimulatedDevice::NONE) {
+    if (device == SimulatedDevice::NONE)
         return actual;
-    }
     const bool isIos = device == SimulatedDevice::IOS;
     actual.os = isIos ? "iPhone OS (simulated)" : "Android (simulated)";
     actual.version.replace(0, actual.version.find(' '), isIos ? "IOS" : "AND");

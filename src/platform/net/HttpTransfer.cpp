@@ -6,7 +6,7 @@
 
 namespace platform {
 
-template <typename T>
+template <class T>
 void HttpTransfer::set(CURLoption option, T value) {
     if (const CURLcode outcome = _curl.easySetopt(handle(), option, value); outcome != CURLE_OK)
         throw Error(std::string("Cannot set up an HTTP request: ") + _curl.easyStrerror(outcome));

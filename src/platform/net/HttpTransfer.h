@@ -21,7 +21,7 @@ public:
 private:
     static std::size_t receive(char* bytes, std::size_t, std::size_t size, void* transfer);
 
-    template <typename T>
+    template <class T>
     void set(CURLoption option, T value);
 
     const Curl& _curl = Curl::library();

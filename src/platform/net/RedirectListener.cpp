@@ -57,10 +57,12 @@ public:
     Exchange(tcp::socket socket, Judge judge) : _socket(std::move(socket)), _judge(std::move(judge)) {}
 
     void start() {
-        _timeout = EventLoop::current().schedule(REQUEST_TIMEOUT_MS, [this] {
-            asio::error_code ignored;
-            _socket.close(ignored);
-        });
+        _timeout = EventLoop::current().schedule(
+            REQUEST_TIMEOUT_MS,
+            [this] {
+                asio::error_code ignored;
+                _socket.close(ignored);
+            });
         asio::async_read_until(_socket, asio::dynamic_buffer(_bytes, MAX_REQUEST_SIZE), "\r\n\r\n",
                                [self = shared_from_this()](const asio::error_code& error, std::size_t) {
                                    if (!error)
@@ -100,7 +102,8 @@ private:
     void acceptNext() {
         _acceptor.async_accept(weakly([this](const asio::error_code& error, tcp::socket socket) {
             if (error) {
-                _retry = EventLoop::current().schedule(RETRY_DELAY_MS, [this] { acceptNext(); });
+                _retry = EventLoop::current().schedule(
+                    RETRY_DELAY_MS, [this] { acceptNext(); });
                 return;
             }
             acceptNext();

@@ -35,7 +35,7 @@ class TcpSocket::Connection : public std::enable_shared_from_this<Connection> {
 public:
     explicit Connection(Handlers handlers) : _handlers(std::move(handlers)) {}
 
-    bool isConnected() const { return _state == State::Connected; }
+    bool isConnected() const { return _state == State::CONNECTED; }
 
     void open(const std::string& host, int port, double timeoutMs) {
         _timeout = _loop.schedule(timeoutMs, [weak = weak_from_this()] {
@@ -61,20 +61,20 @@ public:
     }
 
     void close() {
-        _state = State::Closed;
+        _state = State::CLOSED;
         _timeout = {};
         asio::error_code ignored;
         _socket.close(ignored);
     }
 
 private:
-    enum class State { Connecting, Connected, Closed };
+    enum class State { CONNECTING, CONNECTED, CLOSED };
 
     // An Asio handler that calls the member, unless the connection has been closed.
-    template <typename... Arguments>
+    template <class... Arguments>
     auto completion(void (Connection::*member)(const asio::error_code&, Arguments...)) {
         return [self = shared_from_this(), member](const asio::error_code& error, Arguments... arguments) {
-            if (self->_state != State::Closed)
+            if (self->_state != State::CLOSED)
                 ((*self).*member)(error, arguments...);
         };
     }
@@ -84,7 +84,7 @@ private:
     void resolve(const std::string& host, int port) {
         std::thread([weak = weak_from_this(), post = _loop.poster(), host, port] {
             post([weak, endpoints = lookUp(host, port)] {
-                if (const auto self = weak.lock(); self && self->_state == State::Connecting)
+                if (const auto self = weak.lock(); self && self->_state == State::CONNECTING)
                     self->connect(endpoints);
             });
         }).detach();
@@ -99,7 +99,7 @@ private:
     void connectCompleted(const asio::error_code& error, const tcp::endpoint&) {
         if (error)
             return fail(error.message());
-        _state = State::Connected;
+        _state = State::CONNECTED;
         _timeout = {};
         asio::error_code ignored;
         _socket.set_option(tcp::no_delay(true), ignored);
@@ -147,7 +147,7 @@ private:
     EventLoop& _loop = EventLoop::current();
     Handlers _handlers;
     tcp::socket _socket{_loop.io()};
-    State _state = State::Connecting;
+    State _state = State::CONNECTING;
     Subscription _timeout;
     std::array<char, READ_SIZE> _readBuffer;
     std::string _writing;

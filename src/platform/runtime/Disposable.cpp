@@ -14,9 +14,8 @@ CallScope::CallScope() {
 
 CallScope::~CallScope() {
     // A destructor may dispose further objects, which join the list.
-    while (scopeDepth == 1 && !disposedInScope.empty()) {
+    while (scopeDepth == 1 && !disposedInScope.empty())
         const auto released = std::exchange(disposedInScope, {});
-    }
     --scopeDepth;
 }
 

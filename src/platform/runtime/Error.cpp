@@ -19,10 +19,9 @@ std::vector<void*> captureCallers() {
 // Parameter lists and directories would bury what the reader is looking for.
 std::string describe(const backward::ResolvedTrace& place) {
     std::string name = place.object_function;
-    for (const std::string_view noise : {"(anonymous namespace)::", "[abi:cxx11]"}) {
+    for (const std::string_view noise : {"(anonymous namespace)::", "[abi:cxx11]"})
         for (auto at = name.find(noise); at != std::string::npos; at = name.find(noise))
             name.erase(at, noise.size());
-    }
     name = name.substr(0, name.find_first_of("(<"));
     const std::string& path = place.source.filename;
     if (path.empty())
@@ -58,9 +57,9 @@ UncaughtError UncaughtError::from(const std::exception_ptr& thrown) {
     try {
         std::rethrow_exception(thrown);
     } catch (const Error& error) {
-        return {Kind::Object, error.id(), error.message(), error.stackTrace()};
+        return {Kind::OBJECT, error.id(), error.message(), error.stackTrace()};
     } catch (const std::exception& error) {
-        return {Kind::Object, 0, error.what(), ""};
+        return {Kind::OBJECT, 0, error.what(), ""};
     } catch (...) {
         return {};
     }

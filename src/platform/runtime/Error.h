@@ -27,12 +27,12 @@ private:
 // An error that no code caught, as the uncaught-error handler gets it.
 struct UncaughtError {
     enum class Kind {
-        Object, // a thrown error
-        Event,  // the failure of something asynchronous; it has no stack trace
-        Other,  // any other thrown value; it has no id, message or stack trace
+        OBJECT, // a thrown error
+        EVENT,  // the failure of something asynchronous; it has no stack trace
+        OTHER,  // any other thrown value; it has no id, message or stack trace
     };
 
-    Kind kind = Kind::Other;
+    Kind kind = Kind::OTHER;
     int id = 0;
     std::string message;
     std::string stackTrace;

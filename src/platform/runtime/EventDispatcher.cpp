@@ -25,10 +25,9 @@ void EventDispatcher::dispatchEvent(Event& event) {
     const CallScope scope;
     const auto heldTarget = weak_from_this().lock();
     std::vector<Stop> way;
-    for (auto* next = this; next; next = event.bubbles() ? next->eventParent() : nullptr) {
+    for (auto* next = this; next; next = event.bubbles() ? next->eventParent() : nullptr)
         if (next->hasListener(event.type()))
             way.push_back({next, next->weak_from_this().lock(), next->_listeners});
-    }
 
     event._target = this;
     event._stopped = false;
@@ -41,10 +40,9 @@ void EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::tell(const Listeners& listeners, Event& event) {
-    for (const auto& listener : Listeners(listeners)) {
+    for (const auto& listener : Listeners(listeners))
         if (!listener->removed && listener->type == event.type())
             listener->handler(event);
-    }
 }
 
 void EventDispatcher::onDispose() {
@@ -69,8 +67,8 @@ Subscription EventDispatcher::listen(std::string_view type, std::function<void(E
 }
 
 bool EventDispatcher::hasListener(std::string_view type) const {
-    return _listeners &&
-           std::ranges::any_of(*_listeners, [type](const auto& each) { return each->type == type; });
+    return _listeners && std::ranges::any_of(
+                             *_listeners, [type](const auto& each) { return each->type == type; });
 }
 
 void EventDispatcher::removeListeners() {

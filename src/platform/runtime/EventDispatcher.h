@@ -16,12 +16,14 @@ public:
     // The handler takes the event, or nothing.
     template <class EventClass, class Handler>
     Subscription addEventListener(EventType<EventClass> type, Handler handler) {
-        return listen(type.name, [handler = std::move(handler)](Event& event) {
-            if constexpr (std::is_invocable_v<const Handler&, EventClass&>)
-                handler(dynamic_cast<EventClass&>(event));
-            else
-                handler();
-        });
+        return listen(
+            type.name,
+            [handler = std::move(handler)](Event& event) {
+                if constexpr (std::is_invocable_v<const Handler&, EventClass&>)
+                    handler(dynamic_cast<EventClass&>(event));
+                else
+                    handler();
+            });
     }
 
     // The same for a member function. A Disposable owner is referred to weakly.

@@ -105,10 +105,12 @@ const ValueMap::Entry* ValueMap::end() const {
 }
 
 bool ValueMap::operator==(const ValueMap& other) const {
-    return size() == other.size() && std::ranges::all_of(_entries, [&other](const Entry& entry) {
-               const Value* const counterpart = other.find(entry.key);
-               return counterpart && *counterpart == entry.value;
-           });
+    return size() == other.size() && std::ranges::all_of(
+                                         _entries,
+                                         [&other](const Entry& entry) {
+                                             const Value* const counterpart = other.find(entry.key);
+                                             return counterpart && *counterpart == entry.value;
+                                         });
 }
 
 std::size_t ValueMap::positionOf(std::string_view key) const {
@@ -212,17 +214,17 @@ bool Value::isTruthy() const {
 
 std::string Value::toText() const {
     switch (type()) {
-    case Type::Null:
+    case Type::NONE:
         return "null";
-    case Type::Boolean:
+    case Type::BOOLEAN:
         return asBoolean() ? "true" : "false";
-    case Type::Number:
+    case Type::NUMBER:
         return formatNumber(asNumber());
-    case Type::Text:
+    case Type::TEXT:
         return asText();
-    case Type::List:
+    case Type::LIST:
         return joined(asList(), [](const Value& element) { return element.toText(); });
-    case Type::Map:
+    case Type::MAP:
         break;
     }
     return "{" +

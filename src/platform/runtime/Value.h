@@ -60,7 +60,7 @@ public:
     using List = std::vector<Value>;
     using Map = ValueMap;
 
-    enum class Type { Null, Boolean, Number, Text, List, Map };
+    enum class Type { NONE, BOOLEAN, NUMBER, TEXT, LIST, MAP };
 
     Value();
     Value(std::nullptr_t);
@@ -81,12 +81,12 @@ public:
     ~Value();
 
     Type type() const { return static_cast<Type>(_data.index()); }
-    bool isNull() const { return type() == Type::Null; }
-    bool isBoolean() const { return type() == Type::Boolean; }
-    bool isNumber() const { return type() == Type::Number; }
-    bool isText() const { return type() == Type::Text; }
-    bool isList() const { return type() == Type::List; }
-    bool isMap() const { return type() == Type::Map; }
+    bool isNull() const { return type() == Type::NONE; }
+    bool isBoolean() const { return type() == Type::BOOLEAN; }
+    bool isNumber() const { return type() == Type::NUMBER; }
+    bool isText() const { return type() == Type::TEXT; }
+    bool isList() const { return type() == Type::LIST; }
+    bool isMap() const { return type() == Type::MAP; }
 
     // These throw an Error when the value is of another type.
     bool asBoolean() const;

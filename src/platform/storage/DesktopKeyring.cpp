@@ -17,10 +17,10 @@ namespace {
 // A running service answers within milliseconds; this leaves time for one that is started on demand.
 constexpr std::chrono::milliseconds PATIENCE{1500};
 
-template <typename T>
+template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-template <typename T>
+template <class T>
 Owned<T> ownObject(T* object) {
     return {object, [](T* owned) { g_object_unref(owned); }};
 }

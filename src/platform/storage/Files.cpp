@@ -82,12 +82,11 @@ std::string read(const std::string& path) {
         fail("read", path);
     std::string bytes;
     char chunk[64 * 1024];
-    while (const ssize_t count = ::read(file.number(), chunk, sizeof chunk)) {
+    while (const ssize_t count = ::read(file.number(), chunk, sizeof chunk))
         if (count > 0)
             bytes.append(chunk, static_cast<std::size_t>(count));
         else if (errno != EINTR)
             fail("read", path);
-    }
     return bytes;
 }
 

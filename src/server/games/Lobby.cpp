@@ -41,19 +41,17 @@ void Lobby::openTable(std::vector<Seat> seats) {
         seats.push_back({.name = std::string(COMPUTER_PLAYERS.at(next).name)});
     const auto table = std::make_shared<Table>(std::move(seats), rulesWithRoom(), _scores,
                                                [this](Table& over) { closeTable(over); });
-    for (const Seat& seat : table->seats()) {
+    for (const Seat& seat : table->seats())
         if (seat.account)
             _tables[*seat.account] = table;
-    }
     table->start(_options);
 }
 
 void Lobby::closeTable(Table& table) {
     table.dispose();
-    for (const Seat& seat : table.seats()) {
+    for (const Seat& seat : table.seats())
         if (seat.account)
             _tables.erase(*seat.account);
-    }
 }
 
 } // namespace server

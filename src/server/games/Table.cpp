@@ -94,10 +94,9 @@ void Table::express(const Player& player, const std::string& expression) {
     Seat* sender = seatOf(player);
     if (!sender || std::ranges::count(EXPRESSIONS, expression) == 0 || !countExpression(*sender))
         return;
-    for (const Seat& seat : _seats) {
+    for (const Seat& seat : _seats)
         if (seat.player)
             seat.player->sendExpression(sender->name, expression);
-    }
 }
 
 Seat* Table::seatOf(const Player& player) {
@@ -146,10 +145,9 @@ void Table::publish(const Rules::Entries& entries) {
 
 void Table::abandon(const std::exception& error) {
     platform::trace("[server] Game {} ends with an error: {}", _uuid, error.what());
-    for (const Seat& seat : _seats) {
+    for (const Seat& seat : _seats)
         if (seat.player)
             seat.player->close();
-    }
     _over(*this);
 }
 

@@ -39,7 +39,8 @@ void WaitingLine::remove(const Player& player) {
 }
 
 bool WaitingLine::contains(AccountId account) const {
-    return std::ranges::any_of(_places, [=](const Place& place) { return place.seat.account == account; });
+    return std::ranges::any_of(
+        _places, [=](const Place& place) { return place.seat.account == account; });
 }
 
 void WaitingLine::update() {

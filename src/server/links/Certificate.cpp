@@ -10,7 +10,7 @@ namespace server {
 
 namespace {
 
-template <typename T, auto release>
+template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 
 const unsigned char* bytesOf(std::string_view text) {

@@ -50,9 +50,9 @@ std::optional<Inquiry> GameCenterProvider::inquire(const Value& params, double n
 
 // With the slash after the host, no suffix, port or "user@" can lead anywhere else.
 bool GameCenterProvider::isAllowed(const std::string& url) const {
-    return std::ranges::any_of(_settings.certificateHosts, [&url](const std::string& host) {
-        return url.starts_with("https://" + host + "/");
-    });
+    return std::ranges::any_of(
+        _settings.certificateHosts,
+        [&url](const std::string& host) { return url.starts_with("https://" + host + "/"); });
 }
 
 } // namespace server

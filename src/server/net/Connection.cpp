@@ -58,7 +58,7 @@ void Connection::receive(std::string_view payload) {
         Envelope::fromValue(platform::message_pack::decodeAtMost(MAX_VALUES_PER_FRAME, payload));
     if (!envelope)
         drop("it sent a frame without an envelope");
-    else if (envelope->kind != Envelope::Kind::Response)
+    else if (envelope->kind != Envelope::Kind::RESPONSE)
         _handlers.called(*envelope);
     else if (envelope->messageId == _pingId)
         _pingId.clear();

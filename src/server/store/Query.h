@@ -10,7 +10,7 @@ namespace server {
 // comes from outside goes in as a parameter.
 class Query : public SQLite::Statement {
 public:
-    template <typename... Parameters>
+    template <class... Parameters>
     Query(Database& database, const char* statement, const Parameters&... parameters)
         : SQLite::Statement(database.sql(), statement) {
         [[maybe_unused]] int index = 0;

@@ -26,10 +26,9 @@ std::vector<double> afterGame(const std::vector<Finisher>& finishers) {
     std::vector<double> ratings;
     for (const Finisher& player : finishers) {
         double rating = player.rating;
-        for (const Finisher& opponent : finishers) {
+        for (const Finisher& opponent : finishers)
             if (&opponent != &player)
                 rating += weightOfDuel * (actualScore(player, opponent) - expectedScore(player, opponent));
-        }
         ratings.push_back(rating);
     }
     return ratings;

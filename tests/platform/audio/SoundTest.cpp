@@ -59,7 +59,10 @@ TEST_P(SoundChannelTest, ReportsItsEndUnlessItIsStopped) {
     std::string ends;
     const auto looped = sound->play(100, 1);
     const auto stopped = sound->play();
-    looped->addEventListener(SoundChannel::SOUND_COMPLETE, [&] { ends += "looped"; }).detach();
+    looped
+        ->addEventListener(
+            SoundChannel::SOUND_COMPLETE, [&] { ends += "looped"; })
+        .detach();
     stopped->addEventListener(SoundChannel::SOUND_COMPLETE, [&] { ends += "stopped"; }).detach();
     stopped->stop();
 

@@ -16,7 +16,10 @@ namespace {
 class ControlsTest : public testing::Test, protected support::TestStage {
 protected:
     void countChangesOf(Control& control) {
-        control.addEventListener(Event::CHANGE, [this] { ++changes; }).detach();
+        control
+            .addEventListener(
+                Event::CHANGE, [this] { ++changes; })
+            .detach();
     }
 
     int changes = 0;

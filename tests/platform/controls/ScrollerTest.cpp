@@ -94,10 +94,9 @@ TEST_F(ScrollTextTest, ALinkOpensOnATapWhereItIsDrawnButNotOnADrag) {
     text->scrollToPosition(text->maxVerticalScrollPosition());
     const Picture picture = host.screenshot();
     Picture ink(300, 300);
-    for (int y = 0; y < 300; ++y) {
+    for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 300; ++x)
             ink.setPixel(x, y, picture.pixel(x, y) == 0xFF000000 ? 0 : 0xFFFFFFFF);
-    }
     const Point link = ink.visibleBounds().center();
 
     host.hover(link);

@@ -25,9 +25,8 @@ TEST_F(TweenTest, EachEasingHasItsCurveAndEndsExactly) {
         run(1, easing).moveTo(100, 0.3);
         juggler.advanceTime(0.5);
         EXPECT_DOUBLE_EQ(target->x(), halfway);
-        for (int frame = 0; frame < 15; ++frame) {
+        for (int frame = 0; frame < 15; ++frame)
             juggler.advanceTime(1.0 / 30);
-        }
         EXPECT_EQ(target->position(), (Point{100, 0.3}));
         EXPECT_TRUE(juggler.isEmpty());
     }

@@ -67,9 +67,8 @@ protected:
     // The rectangle around everything that is not black.
     Rectangle litArea() {
         Picture picture = engine->capture();
-        for (Pixel& pixel : picture.pixels()) {
+        for (Pixel& pixel : picture.pixels())
             pixel = pixel == opaque(BLACK) ? 0 : pixel;
-        }
         return picture.visibleBounds();
     }
 

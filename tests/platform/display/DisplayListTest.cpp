@@ -7,7 +7,8 @@ namespace {
 
 struct DisplayListTest : testing::Test {
     void watch(DisplayObject& object, const std::string& name) {
-        listeners += object.addEventListener(Event::ADDED_TO_STAGE, [this, name] { log += "+" + name; });
+        listeners += object.addEventListener(
+            Event::ADDED_TO_STAGE, [this, name] { log += "+" + name; });
         listeners += object.addEventListener(Event::REMOVED_FROM_STAGE, [this, name] { log += "-" + name; });
     }
 

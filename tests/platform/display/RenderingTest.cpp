@@ -41,13 +41,11 @@ TEST_F(RenderingTest, AnEnlargedFrameShowsNothingOfItsNeighbours) {
 
 TEST_F(RenderingTest, AReducedPictureIsSmooth) {
     Picture stripes(240, 240, opaque(BLACK));
-    for (double x = 0; x < stripes.width(); x += 2) {
+    for (double x = 0; x < stripes.width(); x += 2)
         stripes.fill({x, 0, 1, 240}, opaque(WHITE));
-    }
     root().add<Image>(Texture::fromPicture(stripes))->setScale(0.3);
-    for (int x = 10; x < 20; ++x) {
+    for (int x = 10; x < 20; ++x)
         EXPECT_TRUE(shows(x, 10, 0x808080, 8)) << x;
-    }
 }
 
 TEST_F(RenderingTest, SlantedEdgesAreSmoothed) {
@@ -113,15 +111,13 @@ TEST_F(RenderingTest, FramesOfOneAtlasShareADrawCallHoweverManyTheyAre) {
         <SubTexture name="red" x="0" y="0" width="4" height="4" rotated="false"/>
         <SubTexture name="blue" x="0" y="4" width="4" height="4" rotated="false"/></TextureAtlas>)"));
     EXPECT_EQ(atlas.getTexture("green"), nullptr);
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 100; ++i)
         root().add<Image>(atlas.getTexture(i % 2 == 0 ? "red" : "blue"))->setAlpha(0.5 + i / 200.0);
-    }
     EXPECT_EQ(drawCalls(), 1);
 
     // More vertices than an index can name.
-    for (int i = 0; i < 17000; ++i) {
+    for (int i = 0; i < 17000; ++i)
         root().add<Image>(atlas.getTexture("blue"));
-    }
     root().add<Image>(atlas.getTexture("red"))->setX(2);
     EXPECT_EQ(litArea(), (Rectangle{0, 0, 4, 2}));
     EXPECT_TRUE(shows(3, 1, RED));
@@ -135,9 +131,8 @@ TEST_F(RenderingTest, ADamagedAtlasDescriptionIsRefused) {
              R"(<TextureAtlas><SubTexture name="a" width="-4" height="4"/></TextureAtlas>)",
              R"(<TextureAtlas><SubTexture name="a" width="4" height="4" rotated="true"/></TextureAtlas>)",
              R"(<TextureAtlas><SubTexture width="4" height="4"/></TextureAtlas>)",
-         }) {
+         })
         EXPECT_ANY_THROW(TextureAtlas(plain(8, 8, RED), XmlElement::parse(xml))) << xml;
-    }
 }
 
 } // namespace

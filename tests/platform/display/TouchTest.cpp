@@ -17,10 +17,12 @@ struct TouchTest : DisplayFixture {
 
     // Logs the initial of each phase, and a dash for an event that does not concern the object.
     void watch(DisplayObject& object, std::string& log) {
-        listeners += object.addEventListener(TouchEvent::TOUCH, [&object, &log](TouchEvent& event) {
-            const Touch* touch = event.touchOn(object);
-            log += touch != nullptr ? "HBME"[static_cast<int>(touch->phase)] : '-';
-        });
+        listeners += object.addEventListener(
+            TouchEvent::TOUCH,
+            [&object, &log](TouchEvent& event) {
+                const Touch* touch = event.touchOn(object);
+                log += touch != nullptr ? "HBME"[static_cast<int>(touch->phase)] : '-';
+            });
     }
 
     void input(TouchPhase phase, double x = 20, double y = 20) { engine->pointerInput(phase, {x, y}); }
@@ -108,9 +110,8 @@ TEST_F(TouchTest, AHandlerMayDisposeTheSceneThatIsTouched) {
         button.reset();
         std::exchange(panel, nullptr)->dispose();
     });
-    for (const TouchPhase phase : {BEGAN, ENDED, HOVER, BEGAN, ENDED}) {
+    for (const TouchPhase phase : {BEGAN, ENDED, HOVER, BEGAN, ENDED})
         input(phase);
-    }
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(litArea(), Rectangle{});
 }

@@ -15,11 +15,9 @@ constexpr Pixel HALF_BLUE = 0x80000080;
 
 Picture everyAlphaAndShade() {
     Picture picture(256, 256);
-    for (unsigned alpha = 0; alpha < 256; ++alpha) {
-        for (unsigned shade = 0; shade <= alpha; ++shade) {
+    for (unsigned alpha = 0; alpha < 256; ++alpha)
+        for (unsigned shade = 0; shade <= alpha; ++shade)
             picture.setPixel(int(shade), int(alpha), packPixel(alpha, shade, shade / 2, alpha - shade));
-        }
-    }
     return picture;
 }
 
@@ -81,9 +79,8 @@ TEST(Png, RefusesDamagedFiles) {
     EXPECT_THROW(png::decode(good.substr(0, good.size() / 2)), Error);
     EXPECT_THROW(png::load("no/such/file.png"), Error);
     EXPECT_EQ(png::verify(good), (Rectangle{0, 0, 24, 24}));
-    for (std::size_t length = 0; length < good.size(); length += 7) {
+    for (std::size_t length = 0; length < good.size(); length += 7)
         EXPECT_THROW(png::verify(good.substr(0, length)), Error) << length;
-    }
 
     std::mt19937 random(1);
     for (int round = 0; round < 300; ++round) {

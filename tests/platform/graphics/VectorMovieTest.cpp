@@ -72,18 +72,15 @@ TEST(VectorMovie, ReadsTransformListsFromRightToLeft) {
         parseSvgTransform("translate(+10,-1e1) rotate (90 1 0),scale(2)").transformPoint({1, 0});
     EXPECT_NEAR(point.x, 11, 1e-9);
     EXPECT_NEAR(point.y, -9, 1e-9);
-    for (const char* bad : {"scale", "scale(", "scale()", "scale(x)", "scale(inf)", "warp(1)", ")("}) {
+    for (const char* bad : {"scale", "scale(", "scale()", "scale(x)", "scale(inf)", "warp(1)", ")("})
         EXPECT_THROW(parseSvgTransform(bad), Error) << bad;
-    }
 }
 
 TEST(VectorMovie, DamageIsAnErrorAndNeverACrash) {
     std::string deep = "<svg>";
-    for (const char* tag : {"<g>", "</g>"}) {
-        for (int level = 0; level < 50000; ++level) {
+    for (const char* tag : {"<g>", "</g>"})
+        for (int level = 0; level < 50000; ++level)
             deep += tag;
-        }
-    }
     EXPECT_THROW(VectorMovie::parse(deep + "</svg>"), Error);
     EXPECT_THROW(VectorMovie::parse(MOVIE.substr(0, 200)), Error);
     EXPECT_THROW(VectorMovie::parse("<html/>"), Error);
@@ -96,9 +93,8 @@ TEST(VectorMovie, DamageIsAnErrorAndNeverACrash) {
         text[random() % text.size()] = MOVIE[random() % MOVIE.size()];
         try {
             const auto movie = VectorMovie::parse(text);
-            for (const auto& clip : movie->children()) {
+            for (const auto& clip : movie->children())
                 clip->draw(picture, Matrix{});
-            }
         } catch (const Error&) {
         }
     }

@@ -58,7 +58,9 @@ protected:
         engine = std::make_shared<DisplayEngine>(Rectangle{0, 0, 800, 600});
         host->attach(engine);
         engine->start();
-        host->addEventListener(Host::ACTIVATE, [this] { log += "activate "; }).detach();
+        host->addEventListener(
+                Host::ACTIVATE, [this] { log += "activate "; })
+            .detach();
         host->addEventListener(Host::DEACTIVATE, [this] { log += "deactivate "; }).detach();
         loop.advance(FRAME_MS);
     }
@@ -122,10 +124,12 @@ TEST_F(DesktopHostTest, ADragOfTheEdgeIsOneResize) {
 TEST_F(DesktopHostTest, TheMouseIsATouchOnTheStageAndEscapeTheBackKey) {
     std::vector<Point> presses;
     std::vector<std::uint32_t> keys;
-    const auto touches = engine->stage()->addEventListener(TouchEvent::TOUCH, [&](TouchEvent& event) {
-        if (const Touch* touch = event.touchOn(*engine->stage(), TouchPhase::BEGAN))
-            presses.push_back(touch->position);
-    });
+    const auto touches = engine->stage()->addEventListener(
+        TouchEvent::TOUCH,
+        [&](TouchEvent& event) {
+            if (const Touch* touch = event.touchOn(*engine->stage(), TouchPhase::BEGAN))
+                presses.push_back(touch->position);
+        });
     host->addEventListener(KeyboardEvent::KEY_DOWN,
                            [&](KeyboardEvent& event) { keys.push_back(event.keyCode); })
         .detach();

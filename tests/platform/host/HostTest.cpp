@@ -19,7 +19,10 @@ TEST(Host, KeepsTheStageBetweenFourToThreeAndTwentyOneToNine) {
 TEST(Host, TheBackKeyDeactivatesUnlessItIsUsed) {
     support::TestStage stage;
     int deactivations = 0;
-    stage.host.addEventListener(Host::DEACTIVATE, [&] { ++deactivations; }).detach();
+    stage.host
+        .addEventListener(
+            Host::DEACTIVATE, [&] { ++deactivations; })
+        .detach();
     Subscription user = stage.host.addEventListener(KeyboardEvent::KEY_DOWN,
                                                     [](KeyboardEvent& event) { event.preventDefault(); });
 

@@ -58,7 +58,7 @@ TEST_F(HttpClientTest, FailsWithoutQuotingTheRequest) {
 }
 
 TEST_F(HttpClientTest, ChecksTheCertificateAndTheHostName) {
-    const LocalHttpServer secure(serve, LocalHttpServer::Scheme::Https);
+    const LocalHttpServer secure(serve, LocalHttpServer::Scheme::HTTPS);
     const std::string byAnotherName = "https://localhost:" + std::to_string(secure.port());
 
     EXPECT_TRUE(fetch({.url = secure.url(), .authorityFile = secure.authorityFile()}).isSuccess());
@@ -70,10 +70,12 @@ TEST_F(HttpClientTest, ChecksTheCertificateAndTheHostName) {
 TEST_F(HttpClientTest, MayBeDestroyedByItsOwnCallback) {
     int answers = 0;
     for (int count = 0; count < 3; ++count)
-        client->send({.url = server.url()}, [&](const HttpResponse&) {
-            ++answers;
-            client.reset();
-        });
+        client->send(
+            {.url = server.url()},
+            [&](const HttpResponse&) {
+                ++answers;
+                client.reset();
+            });
     ASSERT_TRUE(loop.waitFor([&] { return !client; }));
     loop.settle();
     EXPECT_EQ(answers, 1);

@@ -55,12 +55,15 @@ TEST(EventDispatcher, ChangesDuringADispatch) {
     Subscription first;
     Subscription second;
     Subscription added;
-    first = source.addEventListener(Event::CHANGE, [&] {
-        first.cancel();
-        second.cancel();
-        added = source.addEventListener(Event::CHANGE, [&] { calls += "added "; });
-        calls += "first ";
-    });
+    first = source.addEventListener(
+        Event::CHANGE,
+        [&] {
+            first.cancel();
+            second.cancel();
+            added = source.addEventListener(
+                Event::CHANGE, [&] { calls += "added "; });
+            calls += "first ";
+        });
     second = source.addEventListener(Event::CHANGE, [&] { calls += "second "; });
 
     source.dispatchEvent(Event(Event::CHANGE));
@@ -75,11 +78,14 @@ TEST(EventDispatcher, AHandlerMayDisposeItsDispatcherAndEveryParent) {
     Node& leaf = middle.grow();
     const std::weak_ptr watch = root->child;
     Subscriptions subscriptions;
-    subscriptions += leaf.addEventListener(Event::TRIGGERED, [&] {
-        std::exchange(root, nullptr)->dispose();
-        middle.heard = "still in memory";
-    });
-    subscriptions += leaf.addEventListener(Event::TRIGGERED, [] { FAIL(); });
+    subscriptions += leaf.addEventListener(
+        Event::TRIGGERED,
+        [&] {
+            std::exchange(root, nullptr)->dispose();
+            middle.heard = "still in memory";
+        });
+    subscriptions += leaf.addEventListener(
+        Event::TRIGGERED, [] { FAIL(); });
     subscriptions += root->addEventListener(Event::TRIGGERED, [] { FAIL(); });
 
     leaf.dispatchEvent(Event(Event::TRIGGERED, Event::BUBBLES));

@@ -17,12 +17,16 @@ TEST(EventLoop, RunsTimersInOrderAndNeverInsideTheirOwnTurn) {
     support::TestLoop test;
     std::string calls;
     Subscriptions timers;
-    timers += test.loop().schedule(20, [&] { calls += "late "; });
-    timers += test.loop().schedule(0, [&] {
-        calls += "first ";
-        test.loop().post([&] { calls += "nested "; });
-    });
-    timers += test.loop().schedule(0, [&] { calls += "second "; });
+    timers += test.loop().schedule(
+        20, [&] { calls += "late "; });
+    timers += test.loop().schedule(
+        0,
+        [&] {
+            calls += "first ";
+            test.loop().post([&] { calls += "nested "; });
+        });
+    timers += test.loop().schedule(
+        0, [&] { calls += "second "; });
     test.loop().schedule(0, [] { FAIL(); }).cancel();
 
     test.turn();
@@ -47,7 +51,7 @@ TEST(EventLoop, HandsWhatEscapesToTheHandlerAndGoesOn) {
     EXPECT_EQ(errors[0].message, "broken");
     EXPECT_TRUE(errors[0].stackTrace.starts_with("at platform::failHere (EventLoopTest.cpp:"))
         << errors[0].stackTrace;
-    EXPECT_EQ(errors[1].kind, UncaughtError::Kind::Other);
+    EXPECT_EQ(errors[1].kind, UncaughtError::Kind::OTHER);
 }
 
 TEST(EventLoop, WakesForAnotherThread) {

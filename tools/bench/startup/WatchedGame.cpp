@@ -44,6 +44,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    return runOnDesktop(argc, argv, hearts_core::heartsDescriptor(),
-                        [](Host& host) { return std::make_shared<WatchedGame>(host); });
+    return runOnDesktop(
+        argc, argv, hearts_core::heartsDescriptor(),
+        [](Host& host) { return std::make_shared<WatchedGame>(host); });
 }

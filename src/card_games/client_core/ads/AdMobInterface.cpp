@@ -45,10 +45,12 @@ void AdMobInterface::listenToKit() {
         trace("[ads] AdMob interstitial presented.");
         markOpened();
     });
-    _subscriptions += _kit->addEventListener(AdMobKitEvent::SCREEN_DISMISSED, [this] {
-        trace("[ads] AdMob interstitial closed.");
-        markClosed();
-    });
+    _subscriptions += _kit->addEventListener(
+        AdMobKitEvent::SCREEN_DISMISSED,
+        [this] {
+            trace("[ads] AdMob interstitial closed.");
+            markClosed();
+        });
     _subscriptions += _kit->addEventListener(AdMobKitEvent::LEAVING_APPLICATION,
                                              [] { trace("[ads] AdMob leave application."); });
 }

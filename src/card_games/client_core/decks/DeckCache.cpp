@@ -60,9 +60,8 @@ public:
 
 private:
     void finish(const std::shared_ptr<DeckBase>& deck) {
-        if (const DeckCallback callback = std::exchange(_callback, nullptr)) {
+        if (const DeckCallback callback = std::exchange(_callback, nullptr))
             callback(deck);
-        }
     }
 
     const DeckDefinition& _definition;
@@ -85,7 +84,7 @@ void DeckCache::read(const DeckDefinition& definition, DeckCallback callback) {
     const std::vector<XmlElement> descriptions = definition.layout().generateXML();
     for (std::size_t sheet = 0; sheet < descriptions.size(); ++sheet) {
         const auto text =
-            _tracker.run<FileReader>(sheetFile(definition, sheet, ".xml"), FileReader::Mode::Utf)->result();
+            _tracker.run<FileReader>(sheetFile(definition, sheet, ".xml"), FileReader::Mode::UTF)->result();
         if (!text || !listsSameFrames(text->asText(), descriptions[sheet])) {
             callback(nullptr);
             return;

@@ -11,9 +11,8 @@ namespace {
 std::vector<platform::Picture> renderSheets(const DeckLayout& layout, const DeckAssets& assets,
                                             const GeneratedDeckFormat& format) {
     std::vector<platform::Picture> sheets;
-    while (std::ssize(sheets) < layout.sheetCount()) {
+    while (std::ssize(sheets) < layout.sheetCount())
         sheets.emplace_back(layout.width(), layout.width());
-    }
     RenderStack stack;
     ScratchBuffer buffer(layout.cardWidth(), layout.cardHeight(), format.bufferCount());
     for (int index = 0; index < format.faceCount(); ++index) {

@@ -16,12 +16,12 @@ void markAnsweredPrompts(std::vector<LogEntry>& entries, const std::string& myPl
     bool choiceFollows = false;
     bool moonShotFollows = false;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        passFollows |= entry->cmd == Cmd::Passed && entry->player == myPlayerId;
-        choiceFollows |= entry->cmd == Cmd::Choice;
-        moonShotFollows |= entry->cmd == Cmd::MoonShot;
-        entry->answered = (entry->cmd == Cmd::Direction && passFollows) ||
-                          (entry->cmd == Cmd::Turn && choiceFollows) ||
-                          (entry->cmd == Cmd::MoonTurn && moonShotFollows);
+        passFollows |= entry->cmd == Cmd::PASSED && entry->player == myPlayerId;
+        choiceFollows |= entry->cmd == Cmd::CHOICE;
+        moonShotFollows |= entry->cmd == Cmd::MOON_SHOT;
+        entry->answered = (entry->cmd == Cmd::DIRECTION && passFollows) ||
+                          (entry->cmd == Cmd::TURN && choiceFollows) ||
+                          (entry->cmd == Cmd::MOON_TURN && moonShotFollows);
     }
 }
 
@@ -67,7 +67,7 @@ void Engine::accept(LogEntry& entry, const Value& record) {
     }
     _lastEventId = entry.eventId;
     Tracing::traceLogEntry(record.asMap());
-    if (entry.cmd == LogEntry::Cmd::GameOver)
+    if (entry.cmd == LogEntry::Cmd::GAME_OVER)
         gameOverHandler(entry);
     dispatchEvent(EngineEvent(entry));
 }

@@ -64,7 +64,7 @@ void Local::loadConductor(const std::string& savedText) {
     bool seated = false;
     for (const Value& record : visibleEntries(REPLAY)) {
         const LogEntry entry = LogEntry::fromValue(record);
-        seated |= entry.cmd == LogEntry::Cmd::Seat && entry.player == myPlayerId();
+        seated |= entry.cmd == LogEntry::Cmd::SEAT && entry.player == myPlayerId();
     }
     if (!seated)
         throw platform::Error("The player has no seat in it.");
@@ -95,10 +95,9 @@ void Local::startGame() {
 void Local::getAvatars(const std::vector<std::string>& playerIds) {
     AvatarsReply reply;
     for (const std::string& id : playerIds) {
-        for (const auto& [opponent, avatar] : OPPONENT_AVATARS) {
+        for (const auto& [opponent, avatar] : OPPONENT_AVATARS)
             if (id == opponent)
                 reply.avatars[id] = avatar;
-        }
         if (id == myPlayerId())
             reply.avatars[id] = AvatarManager::instance().playerAvatar();
     }

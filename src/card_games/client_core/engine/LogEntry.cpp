@@ -20,30 +20,30 @@ constexpr int DECK_SIZE = 52;
 constexpr int EXCHANGE_SIZE = 12;
 
 constexpr std::pair<std::string_view, Cmd> COMMANDS[] = {
-    {"state", Cmd::State},
-    {"seat", Cmd::Seat},
-    {"deal", Cmd::Deal},
-    {"dealstub", Cmd::DealStub},
-    {"direction", Cmd::Direction},
-    {"passed", Cmd::Passed},
-    {"passedstub", Cmd::PassedStub},
-    {"received", Cmd::Received},
-    {"receivedstub", Cmd::ReceivedStub},
-    {"turn", Cmd::Turn},
-    {"choice", Cmd::Choice},
-    {"winner", Cmd::Winner},
-    {"heartsbroken", Cmd::HeartsBroken},
-    {"moonTurn", Cmd::MoonTurn},
-    {"moonShot", Cmd::MoonShot},
-    {"gameover", Cmd::GameOver},
-    {"uuid", Cmd::Uuid},
-    {"disconnect", Cmd::Disconnect},
-    {"reconnect", Cmd::Reconnect},
+    {"state", Cmd::STATE},
+    {"seat", Cmd::SEAT},
+    {"deal", Cmd::DEAL},
+    {"dealstub", Cmd::DEAL_STUB},
+    {"direction", Cmd::DIRECTION},
+    {"passed", Cmd::PASSED},
+    {"passedstub", Cmd::PASSED_STUB},
+    {"received", Cmd::RECEIVED},
+    {"receivedstub", Cmd::RECEIVED_STUB},
+    {"turn", Cmd::TURN},
+    {"choice", Cmd::CHOICE},
+    {"winner", Cmd::WINNER},
+    {"heartsbroken", Cmd::HEARTS_BROKEN},
+    {"moonTurn", Cmd::MOON_TURN},
+    {"moonShot", Cmd::MOON_SHOT},
+    {"gameover", Cmd::GAME_OVER},
+    {"uuid", Cmd::UUID},
+    {"disconnect", Cmd::DISCONNECT},
+    {"reconnect", Cmd::RECONNECT},
 };
 
 Cmd commandNamed(std::string_view name) {
     const auto* const found = std::ranges::find(COMMANDS, name, &std::pair<std::string_view, Cmd>::first);
-    return found != std::end(COMMANDS) ? found->second : Cmd::Other;
+    return found != std::end(COMMANDS) ? found->second : Cmd::OTHER;
 }
 
 bool isCardName(std::string_view name) {
@@ -116,11 +116,11 @@ LogEntry LogEntry::fromValue(const Value& record) {
     const Fields fields(record);
     LogEntry entry{.eventId = fields.integer("eventId"), .cmd = commandNamed(record["cmd"].textOr(""))};
     switch (entry.cmd) {
-    case Cmd::State:
+    case Cmd::STATE:
         entry.before = record["before"].textOr("");
         entry.after = fields.text("after");
         break;
-    case Cmd::Seat:
+    case Cmd::SEAT:
         entry.seatId = fields.integer("seatId", 1, SEAT_COUNT);
         entry.player = fields.text("player");
         entry.points = fields.integer("points");
@@ -128,47 +128,47 @@ LogEntry LogEntry::fromValue(const Value& record) {
         entry.disconnected = record["disconnected"].isTruthy();
         entry.cards = fields.cards("cards");
         break;
-    case Cmd::Deal:
-    case Cmd::DealStub:
+    case Cmd::DEAL:
+    case Cmd::DEAL_STUB:
         entry.dealNum = fields.integer("dealNum", 1, DECK_SIZE);
         entry.player = fields.text("player");
         entry.card = fields.card();
         break;
-    case Cmd::Direction:
+    case Cmd::DIRECTION:
         entry.direction = fields.direction();
         entry.timeoutAt = fields.number("timeoutAt");
         break;
-    case Cmd::Received:
-    case Cmd::ReceivedStub:
+    case Cmd::RECEIVED:
+    case Cmd::RECEIVED_STUB:
         entry.from = fields.text("from");
         entry.receivedTotalNum = fields.integer("receivedTotalNum", 1, EXCHANGE_SIZE);
         [[fallthrough]];
-    case Cmd::Passed:
-    case Cmd::PassedStub:
-    case Cmd::Choice:
+    case Cmd::PASSED:
+    case Cmd::PASSED_STUB:
+    case Cmd::CHOICE:
         entry.player = fields.text("player");
         entry.card = fields.card();
         break;
-    case Cmd::Turn:
+    case Cmd::TURN:
         entry.player = fields.text("player");
         entry.timeoutAt = fields.number("timeoutAt");
         entry.validCards = fields.cards("validCards");
         break;
-    case Cmd::Winner:
-    case Cmd::MoonTurn:
-    case Cmd::Disconnect:
-    case Cmd::Reconnect:
+    case Cmd::WINNER:
+    case Cmd::MOON_TURN:
+    case Cmd::DISCONNECT:
+    case Cmd::RECONNECT:
         entry.player = fields.text("player");
         break;
-    case Cmd::GameOver:
+    case Cmd::GAME_OVER:
         entry.result = GameResult::fromValue(record["result"]);
         break;
-    case Cmd::Uuid:
+    case Cmd::UUID:
         entry.uuid = fields.text("uuid");
         break;
-    case Cmd::HeartsBroken:
-    case Cmd::MoonShot:
-    case Cmd::Other:
+    case Cmd::HEARTS_BROKEN:
+    case Cmd::MOON_SHOT:
+    case Cmd::OTHER:
         break;
     }
     return entry;

@@ -7,32 +7,32 @@ namespace qrn::card_games::client_core {
 // One step of a game, whoever runs the rules. Only the fields of its command are set.
 struct LogEntry {
     enum class Cmd {
-        State,        // before, after
-        Seat,         // seatId, player, points, totalPoints, disconnected, cards
-        Deal,         // dealNum, player, card
-        DealStub,     // the same, with a hidden card
-        Direction,    // direction, timeoutAt
-        Passed,       // player, card
-        PassedStub,   // the same, with a hidden card
-        Received,     // player, from, card, receivedTotalNum
-        ReceivedStub, // the same, with a hidden card
-        Turn,         // player, timeoutAt, validCards
-        Choice,       // player, card
-        Winner,       // player
-        HeartsBroken,
-        MoonTurn, // player
-        MoonShot,
-        GameOver,   // result
-        Uuid,       // uuid
-        Disconnect, // player
-        Reconnect,  // player
-        Other,
+        STATE,         // before, after
+        SEAT,          // seatId, player, points, totalPoints, disconnected, cards
+        DEAL,          // dealNum, player, card
+        DEAL_STUB,     // the same, with a hidden card
+        DIRECTION,     // direction, timeoutAt
+        PASSED,        // player, card
+        PASSED_STUB,   // the same, with a hidden card
+        RECEIVED,      // player, from, card, receivedTotalNum
+        RECEIVED_STUB, // the same, with a hidden card
+        TURN,          // player, timeoutAt, validCards
+        CHOICE,        // player, card
+        WINNER,        // player
+        HEARTS_BROKEN,
+        MOON_TURN, // player
+        MOON_SHOT,
+        GAME_OVER,  // result
+        UUID,       // uuid
+        DISCONNECT, // player
+        RECONNECT,  // player
+        OTHER,
     };
 
     static constexpr std::string_view HIDDEN_CARD = "XX";
 
     int eventId = 0;
-    Cmd cmd = Cmd::Other;
+    Cmd cmd = Cmd::OTHER;
 
     // Set on a Direction, Turn or MoonTurn whose answer came along with it, as in the replay of a resumed
     // game. The rules no longer wait for that move, so the player must not be offered it.

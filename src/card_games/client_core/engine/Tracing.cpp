@@ -14,14 +14,12 @@ constexpr std::string_view LEADING_FIELDS[] = {"eventId", "gameId", "cmd",    "s
 
 void Tracing::traceLogEntry(const platform::Value::Map& entry, std::string_view label) {
     std::string line;
-    for (const std::string_view name : LEADING_FIELDS) {
+    for (const std::string_view name : LEADING_FIELDS)
         if (entry[name].isTruthy())
             line += fmt::format("{}:{} ", name, entry[name].toText());
-    }
-    for (const auto& [name, value] : entry) {
+    for (const auto& [name, value] : entry)
         if (!value.isTruthy() || std::ranges::count(LEADING_FIELDS, name) == 0)
             line += fmt::format("{}:{} ", name, value.toText());
-    }
     platform::trace("[{}] {}", label, line);
 }
 

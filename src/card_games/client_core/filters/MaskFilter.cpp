@@ -51,9 +51,8 @@ MaskFilter::MaskFilter(const std::shared_ptr<DisplayObject>& target, MaskType ma
 
 void MaskFilter::createPrograms(FilterContext& context) {
     _program = context.getProgram(PROGRAM_NAME);
-    if (!_program) {
+    if (!_program)
         _program = context.registerProgram(PROGRAM_NAME, VERTEX_SHADER, FRAGMENT_SHADER);
-    }
 }
 
 void MaskFilter::activate(int, FilterContext& context, const Texture& texture) {
@@ -76,9 +75,8 @@ QuadVertexBuffer MaskFilter::maskCoordinates(const Texture& passTexture) const {
     if (const auto masked = target()) {
         const Rectangle size =
             Matrix::scaling(masked->scaleX(), masked->scaleY()).transformBounds(masked->localBounds());
-        if (!size.isEmpty()) {
+        if (!size.isEmpty())
             reach = {passTexture.width() / size.width, passTexture.height() / size.height};
-        }
     }
     return {_mask->mapCoordinates({0, 0}), _mask->mapCoordinates({reach.x, 0}),
             _mask->mapCoordinates({0, reach.y}), _mask->mapCoordinates(reach)};

@@ -6,10 +6,12 @@
 namespace qrn::card_games::client_core {
 
 void BetterJuggler::add(std::shared_ptr<platform::Animatable> animation) {
-    Timers::delayOnce(0, [weakSelf = weak_from_this(), animation = std::move(animation)] {
-        if (const auto self = weakSelf.lock())
-            self->Juggler::add(animation);
-    });
+    Timers::delayOnce(
+        0,
+        [weakSelf = weak_from_this(), animation = std::move(animation)] {
+            if (const auto self = weakSelf.lock())
+                self->Juggler::add(animation);
+        });
 }
 
 std::shared_ptr<platform::Tween> BetterJuggler::tween(platform::DisplayObject&, double, const Properties&) {

@@ -20,12 +20,14 @@ void AdManager::addNetwork(const std::shared_ptr<AdInterface>& network) {
     const std::size_t position = _networks.size();
     _networks.push_back(network);
     network->initialize();
-    _subscriptions += network->addEventListener(AdEvent::INTERSTITIAL_OPENED, [this] {
-        _asked.reset();
-        announce(AdEvent::INTERSTITIAL_OPENED);
-    });
-    _subscriptions += network->addEventListener(AdEvent::INTERSTITIAL_CLOSED,
-                                                [this] { announce(AdEvent::INTERSTITIAL_CLOSED); });
+    _subscriptions += network->addEventListener(
+        AdEvent::INTERSTITIAL_OPENED,
+        [this] {
+            _asked.reset();
+            announce(AdEvent::INTERSTITIAL_OPENED);
+        });
+    _subscriptions += network->addEventListener(
+        AdEvent::INTERSTITIAL_CLOSED, [this] { announce(AdEvent::INTERSTITIAL_CLOSED); });
     _subscriptions += network->addEventListener(AdEvent::INTERSTITIAL_FAILED, [this, position] {
         if (_asked == position)
             showFrom(position + 1);
@@ -51,18 +53,16 @@ void AdManager::showInterstitial() {
 }
 
 void AdManager::preloadInterstitials() {
-    for (const auto& network : _networks) {
+    for (const auto& network : _networks)
         if (network->available())
             network->preloadInterstitial();
-    }
 }
 
 void AdManager::cancelInterstitial() {
     _asked.reset();
-    for (const auto& network : _networks) {
+    for (const auto& network : _networks)
         if (network->available())
             network->cancelInterstitial();
-    }
 }
 
 void AdManager::onDispose() {

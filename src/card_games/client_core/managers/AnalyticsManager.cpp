@@ -65,7 +65,7 @@ void AnalyticsManager::trackEvent(const std::string& category, const std::string
 
 void AnalyticsManager::trackError(const platform::UncaughtError& error, bool isFatal,
                                   const Value& extraParams) {
-    if (error.kind == platform::UncaughtError::Kind::Other)
+    if (error.kind == platform::UncaughtError::Kind::OTHER)
         return;
     trace("[analytics] Tracking error: message={}, isFatal={}", error.message, isFatal);
     if (enabled())

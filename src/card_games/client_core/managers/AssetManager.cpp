@@ -54,10 +54,9 @@ void disposeAndErase(Map& assets, const std::string& name) {
 AssetManager::TexturePtr AssetManager::getTexture(std::string_view name) const {
     if (const auto found = _textures.find(name); found != _textures.end())
         return found->second;
-    for (const auto& [atlasName, atlas] : _atlases) {
+    for (const auto& [atlasName, atlas] : _atlases)
         if (auto found = atlas->getTexture(name))
             return found;
-    }
     return nullptr;
 }
 
@@ -197,7 +196,8 @@ void AssetManager::loadFile(const std::string& file) {
         return;
     }
     // A damaged sheet is found now, but only those that a screen shows are ever decoded.
-    const auto bounds = loading(file, [&] { return platform::png::verify(installed.read(file)); });
+    const auto bounds = loading(
+        file, [&] { return platform::png::verify(installed.read(file)); });
     const auto sheet = Texture::onDemand(bounds.width, bounds.height, [file, installed](const auto& sink) {
         loading(file, [&] { platform::png::decodeInStrips(installed.read(file), sink); });
     });

@@ -22,9 +22,12 @@ std::string pictureName(const std::string& avatar, const std::string& expression
 
 // A name becomes part of a path.
 bool isPlain(const std::string& name) {
-    return !name.empty() && std::ranges::all_of(name, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    return !name.empty() && std::ranges::all_of(
+                                name,
+                                [](char c) {
+                                    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                           (c >= '0' && c <= '9') || c == '_';
+                                });
 }
 
 bool isAmong(const std::string& name, const std::vector<std::string>& names) {
@@ -63,11 +66,9 @@ void AvatarManager::loadAvatars(const std::vector<std::string>& names, bool load
     for (const std::string& name : names) {
         const std::string avatar = knownName(name);
         loadPicture(avatar, avatar);
-        if (loadExpressions) {
-            for (const char* expression : EXTRA_EXPRESSIONS) {
+        if (loadExpressions)
+            for (const char* expression : EXTRA_EXPRESSIONS)
                 loadPicture(avatar, pictureName(avatar, expression));
-            }
-        }
     }
 }
 
@@ -75,11 +76,9 @@ void AvatarManager::clearAvatars(const std::optional<std::vector<std::string>>& 
     const auto isCleared = [&, own = playerAvatar()](const auto& entry) {
         return entry.first != own && (!names || isAmong(entry.first, *names));
     };
-    for (const auto& entry : _loadedAvatars) {
-        if (isCleared(entry)) {
+    for (const auto& entry : _loadedAvatars)
+        if (isCleared(entry))
             release(entry.second);
-        }
-    }
     std::erase_if(_loadedAvatars, isCleared);
     rebuildAtlas();
     std::erase_if(_pendingAvatars, isCleared);
@@ -89,22 +88,18 @@ void AvatarManager::clearAvatars(const std::optional<std::vector<std::string>>& 
 std::shared_ptr<platform::Texture> AvatarManager::getTexture(const std::string& avatarName,
                                                              const std::string& expression) const {
     const std::string avatar = knownName(avatarName);
-    for (const std::string& picture : {pictureName(avatar, expression), avatar}) {
-        if (!_loading && isPlaced(avatar, picture)) {
+    for (const std::string& picture : {pictureName(avatar, expression), avatar})
+        if (!_loading && isPlaced(avatar, picture))
             return AssetManager::instance().getTexture(picture);
-        }
-    }
     return nullptr;
 }
 
 void AvatarManager::loadPicture(const std::string& avatar, const std::string& picture) {
-    if (isPlaced(avatar, picture)) {
+    if (isPlaced(avatar, picture))
         return;
-    }
     PendingAvatar& pending = _pendingAvatars[avatar];
-    if (pending.answered.contains(picture)) {
+    if (pending.answered.contains(picture))
         return;
-    }
     // A read that began before the avatar was cleared serves this request too.
     pending.awaited.insert(picture);
     if (_loadingImages.insert(picture).second) {
@@ -131,20 +126,15 @@ bool AvatarManager::isPlaced(const std::string& avatar, const std::string& pictu
 }
 
 void AvatarManager::placeBatchIfComplete() {
-    if (!std::ranges::all_of(_pendingAvatars,
-                             [](const auto& entry) { return entry.second.awaited.empty(); })) {
+    if (!std::ranges::all_of(_pendingAvatars, [](const auto& entry) { return entry.second.awaited.empty(); }))
         return;
-    }
     bool placedAny = false;
-    for (const auto& [avatar, pending] : _pendingAvatars) {
-        for (const auto& [picture, pixels] : pending.answered) {
+    for (const auto& [avatar, pending] : _pendingAvatars)
+        for (const auto& [picture, pixels] : pending.answered)
             placedAny |= pixels && place(avatar, picture, pixels);
-        }
-    }
     _pendingAvatars.clear();
-    if (placedAny) {
+    if (placedAny)
         rebuildAtlas();
-    }
 }
 
 bool AvatarManager::place(const std::string& avatar, const std::string& picture, SharedPicture pixels) {
@@ -153,9 +143,8 @@ bool AvatarManager::place(const std::string& avatar, const std::string& picture,
         platform::trace("No free avatar slot for '{}'.", picture);
         return false;
     }
-    if (pixels->width() != AVATAR_SIZE || pixels->height() != AVATAR_SIZE) {
+    if (pixels->width() != AVATAR_SIZE || pixels->height() != AVATAR_SIZE)
         pixels = std::make_shared<Picture>(pixels->resized(AVATAR_SIZE, AVATAR_SIZE));
-    }
     const auto slot = static_cast<int>(free - _occupied.begin());
     _avatarSheet.addFrame(picture, std::move(pixels), slot % AVATAR_SHEET_COLUMNS * AVATAR_SIZE,
                           slot / AVATAR_SHEET_COLUMNS * AVATAR_SIZE);

@@ -35,9 +35,8 @@ void registerAtlases(const std::shared_ptr<DeckBase>& deck) {
 DeckManager::DeckManager(SingletonBlocker, const std::vector<DeckStyle>& styles) {
     deleteOldDecks();
     for (const DeckStyle& style : styles) {
-        if (style.type != SWF_GENERATED_DECK) {
+        if (style.type != SWF_GENERATED_DECK)
             throw Error("Unknown Deck Definition type: '" + style.type + "'.");
-        }
         addDeckDefinition(std::make_shared<GeneratedSwfDeckDefinition>(style.key, style.name, style.params));
     }
     measureCards();
@@ -73,27 +72,23 @@ void DeckManager::setCardStyle(const std::string& style, DeckCallback callback) 
 
 void DeckManager::loadDeck(const std::string& key, DeckCallback callback, bool reload, bool allowCached) {
     const DeckDefinition* definition = getDeckDefinition(key);
-    if (!definition) {
+    if (!definition)
         throw Error("Definition not found for deck: '" + key + "'.");
-    }
-    if (reload) {
+    if (reload)
         unloadDeck(key);
-    }
     const bool underWay = _waiting.contains(key);
     _waiting[key].push_back(std::move(callback));
-    if (const auto loaded = _loadedDecks.find(key); loaded != _loadedDecks.end()) {
+    if (const auto loaded = _loadedDecks.find(key); loaded != _loadedDecks.end())
         answer(key, std::shared_ptr(loaded->second));
-    } else if (!underWay) {
+    else if (!underWay)
         startLoad(*definition, allowCached);
-    }
 }
 
 void DeckManager::unloadDeck(const std::string& key) {
     if (const auto unloaded = _loadedDecks.extract(key)) {
         DeckBase& deck = *unloaded.mapped();
-        for (std::size_t sheet = 0; sheet < deck.bitmapData().size(); ++sheet) {
+        for (std::size_t sheet = 0; sheet < deck.bitmapData().size(); ++sheet)
             AssetManager::instance().removeAtlas(atlasName(deck, sheet));
-        }
         deck.dispose();
     }
 }
@@ -111,17 +106,15 @@ void DeckManager::measureCards() {
 }
 
 void DeckManager::unloadAll() {
-    for (const auto& definition : _definitions) {
+    for (const auto& definition : _definitions)
         unloadDeck(definition->key());
-    }
 }
 
 void DeckManager::startLoad(const DeckDefinition& definition, bool allowCached) {
-    if (allowCached && _cache.contains(definition)) {
+    if (allowCached && _cache.contains(definition))
         readCache(definition);
-    } else {
+    else
         generate(definition);
-    }
 }
 
 void DeckManager::readCache(const DeckDefinition& definition) {
@@ -142,11 +135,10 @@ void DeckManager::readCache(const DeckDefinition& definition) {
 void DeckManager::generate(const DeckDefinition& definition) {
     trace("Creating new deck.");
     definition.createDeck(weakly([this, &definition](const std::shared_ptr<DeckBase>& deck) {
-        if (deck) {
+        if (deck)
             complete(deck);
-        } else {
+        else
             fallBack(definition.key());
-        }
     }));
 }
 
@@ -156,32 +148,27 @@ void DeckManager::fallBack(const std::string& failedKey) {
         throw Error("The standard deck cannot be built.");
     }
     trace("Deck '{}' cannot be built. Using the standard deck.", failedKey);
-    if (_currentStyle == failedKey) {
+    if (_currentStyle == failedKey)
         _currentStyle = DEFAULT_DECK;
-    }
     loadDeck(DEFAULT_DECK,
              [this, failedKey](const std::shared_ptr<DeckBase>& deck) { answer(failedKey, deck); });
 }
 
 void DeckManager::complete(const std::shared_ptr<DeckBase>& deck) {
     registerAtlases(deck);
-    if (deck->shouldCache()) {
+    if (deck->shouldCache())
         _cache.write(*deck);
-    }
     _loadedDecks[deck->key()] = deck;
     answer(deck->key(), deck);
 }
 
 void DeckManager::answer(const std::string& key, const std::shared_ptr<DeckBase>& deck) {
     const auto waiting = _waiting.extract(key);
-    if (!waiting) {
+    if (!waiting)
         return;
-    }
-    for (const DeckCallback& callback : waiting.mapped()) {
-        if (callback) {
+    for (const DeckCallback& callback : waiting.mapped())
+        if (callback)
             callback(deck);
-        }
-    }
 }
 
 } // namespace qrn::card_games::client_core

@@ -67,10 +67,9 @@ void SceneManager::transitionFade(const std::shared_ptr<Scene>& scene) {
 void SceneManager::purgeAnimations() {
     // A shade whose fade is cut short would stay on the stage for good.
     BetterJuggler& juggler = JuggleManager::juggler();
-    for (const Shade& shade : _shades) {
+    for (const Shade& shade : _shades)
         if (juggler.contains(shade.fade))
             shade.quad->removeFromParent(true);
-    }
     std::erase_if(_shades, [](const Shade& shade) { return shade.quad->isDisposed(); });
     juggler.removeAll();
 }

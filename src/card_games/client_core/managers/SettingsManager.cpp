@@ -105,7 +105,8 @@ void SettingsManager::moveTokenToProtectedStore() {
 }
 
 void SettingsManager::startFlushing() {
-    _flushTimer.start(FLUSH_INTERVAL, platform::Timer::ENDLESS, [] { flush(); });
+    _flushTimer.start(
+        FLUSH_INTERVAL, platform::Timer::ENDLESS, [] { flush(); });
 }
 
 void SettingsManager::device_deactivate() {

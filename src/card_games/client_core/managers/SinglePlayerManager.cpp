@@ -66,7 +66,7 @@ bool SinglePlayerManager::savedGameExists() const {
 }
 
 std::optional<std::string> SinglePlayerManager::loadSavedGame() {
-    const auto text = _tracker.run<FileReader>(savedGameFile(), FileReader::Mode::Utf)->result();
+    const auto text = _tracker.run<FileReader>(savedGameFile(), FileReader::Mode::UTF)->result();
     return text ? std::optional(text->asText()) : std::nullopt;
 }
 
@@ -120,7 +120,7 @@ void SinglePlayerManager::clearStats() {
 
 Value::List SinglePlayerManager::readHistory() {
     const auto content =
-        _tracker.run<FileReader>(std::string(HISTORY_FILE), FileReader::Mode::Object)->result();
+        _tracker.run<FileReader>(std::string(HISTORY_FILE), FileReader::Mode::OBJECT)->result();
     return content ? content->listOrEmpty() : Value::List();
 }
 

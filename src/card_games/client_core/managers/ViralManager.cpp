@@ -60,7 +60,8 @@ void ViralManager::startFacebook() {
 
 void ViralManager::resend(platform::EventType<platform::Event> notification,
                           platform::EventType<ViralEvent> type) {
-    _subscriptions += _kit->addEventListener(notification, [this, type] { dispatchEvent(ViralEvent(type)); });
+    _subscriptions += _kit->addEventListener(
+        notification, [this, type] { dispatchEvent(ViralEvent(type)); });
 }
 
 void ViralManager::kit_profile(const Value& users) {

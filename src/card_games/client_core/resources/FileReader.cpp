@@ -24,7 +24,7 @@ std::optional<platform::Value> FileReader::read() const {
         if (!storage.exists(_name))
             return std::nullopt;
         std::string bytes = storage.read(_name);
-        return _mode == Mode::Object ? platform::amf3::decode(bytes) : platform::Value(std::move(bytes));
+        return _mode == Mode::OBJECT ? platform::amf3::decode(bytes) : platform::Value(std::move(bytes));
     } catch (const platform::Error& error) {
         platform::trace("Caught exception while reading FileReader stream:{}", error.what());
         return std::nullopt;

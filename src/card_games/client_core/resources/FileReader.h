@@ -10,9 +10,9 @@ namespace qrn::card_games::client_core {
 class FileReader : public ResourceOf<platform::Value> {
 public:
     enum class Mode {
-        Object, // one object in AMF 3
-        Utf,    // text
-        Bytes,  // as they are, in a text value
+        OBJECT, // one object in AMF 3
+        UTF,    // text
+        BYTES,  // as they are, in a text value
     };
 
     FileReader(std::string name, Mode mode, Options options = {});

@@ -28,7 +28,7 @@ void Resource::failure() {
     beforeFailure();
     _failed = true;
     dispatchEvent(ResourceEvent(ResourceEvent::FAILURE, *this));
-    callBack(Outcome::Failure);
+    callBack(Outcome::FAILURE);
     afterFailure();
     dispatchEvent(ResourceEvent(ResourceEvent::COMPLETED, *this));
 }
@@ -37,7 +37,7 @@ void Resource::reportSuccess() {
     const platform::CallScope scope;
     beforeSuccess();
     dispatchEvent(ResourceEvent(ResourceEvent::SUCCESS, *this));
-    callBack(Outcome::Success);
+    callBack(Outcome::SUCCESS);
     afterSuccess();
     dispatchEvent(ResourceEvent(ResourceEvent::COMPLETED, *this));
 }

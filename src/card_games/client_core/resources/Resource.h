@@ -16,7 +16,7 @@ public:
     Resource& run();
 
 protected:
-    enum class Outcome { Success, Failure };
+    enum class Outcome { SUCCESS, FAILURE };
 
     void onDispose() final;
 
@@ -71,7 +71,7 @@ protected:
 private:
     void callBack(Outcome outcome) final {
         // A copy, since the callback may dispose the resource.
-        if (const Callback callback = outcome == Outcome::Success ? _opts.onSuccess : _opts.onFailure)
+        if (const Callback callback = outcome == Outcome::SUCCESS ? _opts.onSuccess : _opts.onFailure)
             callback(*this);
     }
 

@@ -19,7 +19,8 @@ void ResourceTracker::registerAndRun(const std::shared_ptr<Resource>& resource) 
 }
 
 void ResourceTracker::unregister(const Resource& resource) {
-    std::erase_if(_resources, [&resource](const Tracked& each) { return each.resource.get() == &resource; });
+    std::erase_if(
+        _resources, [&resource](const Tracked& each) { return each.resource.get() == &resource; });
 }
 
 void ResourceTracker::clearResources() {

@@ -27,9 +27,8 @@ void AvatarImage::setExpression(std::string expression) {
 }
 
 void AvatarImage::tint(std::uint32_t color) {
-    if (std::exchange(_tint, color) != color) {
+    if (std::exchange(_tint, color) != color)
         refresh();
-    }
 }
 
 void AvatarImage::refresh() {

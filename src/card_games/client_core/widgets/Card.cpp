@@ -33,14 +33,12 @@ constexpr std::uint32_t DIM_TINT = 0x7F7F7F;
 constexpr std::uint32_t NO_TINT = 0xFFFFFF;
 
 std::optional<int> findFace(std::string_view name) {
-    if (name.empty()) {
+    if (name.empty())
         return {};
-    }
     const std::size_t suit = SUITS.find(name.back());
     const auto value = std::ranges::find(VALUES, name.substr(0, name.size() - 1));
-    if (suit == std::string_view::npos || value == VALUES.end()) {
+    if (suit == std::string_view::npos || value == VALUES.end())
         return {};
-    }
     return static_cast<int>(suit * VALUES.size()) + static_cast<int>(value - VALUES.begin());
 }
 
@@ -63,28 +61,23 @@ bool Card::isCardName(std::string_view name) {
 }
 
 int Card::faceIndex(std::string_view name) {
-    if (const auto index = findFace(name)) {
+    if (const auto index = findFace(name))
         return *index;
-    }
     throw Error("Unknown card: " + std::string(name));
 }
 
 int Card::sortValue(std::string_view name) {
-    if (name.empty() || name == HIDDEN_NAME) {
+    if (name.empty() || name == HIDDEN_NAME)
         return HIDDEN_SORT_VALUE;
-    }
     const std::size_t suit = SORTED_SUITS.find(name.back());
-    if (suit == std::string_view::npos) {
+    if (suit == std::string_view::npos)
         throw Error("Unknown suit: " + std::string(name));
-    }
     const int base = SUIT_SORT_STEP * static_cast<int>(suit + 1);
-    if (name.front() >= '2' && name.front() <= '9') {
+    if (name.front() >= '2' && name.front() <= '9')
         return base + name.front();
-    }
     const std::size_t honour = SORTED_HONOURS.find(name.front());
-    if (honour == std::string_view::npos) {
+    if (honour == std::string_view::npos)
         throw Error("Unknown card: " + std::string(name));
-    }
     return base + TEN_SORT_VALUE + HONOUR_SORT_STEP * static_cast<int>(honour);
 }
 
@@ -108,9 +101,8 @@ void Card::setShowFace(bool showFace) {
 }
 
 void Card::changeFace(bool visible) {
-    if (visible == _showFace) {
+    if (visible == _showFace)
         return;
-    }
     setShowFace(visible);
     dispatchEvent(CardEvent(visible ? CardEvent::FACE_UP_COMPLETE : CardEvent::FACE_DOWN_COMPLETE));
     dispatchEvent(CardEvent(CardEvent::FACE_CHANGED));

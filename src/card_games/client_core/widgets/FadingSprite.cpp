@@ -16,10 +16,12 @@ void FadingSprite::fadeIn(double seconds, std::function<void()> onComplete) {
     // A fade that is not registered yet cannot be taken off the clock, so it has to stand back by itself.
     setAlpha(0);
     auto fade = std::make_shared<Tween>(*this, seconds);
-    fade->animate(0, 1, [this](double alpha) {
-        if (!_fadingOut)
-            setAlpha(alpha);
-    });
+    fade->animate(
+        0, 1,
+        [this](double alpha) {
+            if (!_fadingOut)
+                setAlpha(alpha);
+        });
     fade->onComplete([this, onComplete = std::move(onComplete)] {
         if (!_fadingOut && onComplete)
             onComplete();

@@ -30,9 +30,8 @@ std::shared_ptr<Texture> ringTexture(bool active) {
 GamePlayer::GamePlayer(PlayerLayers& layers) : _layers(layers.layers()) {
     initUI();
     _avatarTap = _avatarButton->addEventListener(Event::TRIGGERED, [this] {
-        if (_clickCallback) {
+        if (_clickCallback)
             _clickCallback(_playerId);
-        }
     });
 }
 
@@ -66,11 +65,9 @@ void GamePlayer::setActive(bool active) {
 void GamePlayer::setDisconnected(bool disconnected) {
     const std::uint32_t color = disconnected ? DISCONNECT_COLOR : 0xFFFFFF;
     _avatar->tint(color);
-    for (const auto& part : {_avatarBg, _nameBanner, _scoreBg}) {
-        if (part) {
+    for (const auto& part : {_avatarBg, _nameBanner, _scoreBg})
+        if (part)
             part->setColor(color);
-        }
-    }
 }
 
 void GamePlayer::emote(const std::string& expression, double seconds) {

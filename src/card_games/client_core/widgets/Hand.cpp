@@ -45,48 +45,42 @@ Hand::Hand(bool allowSelection, OverlapMode overlapMode, bool sort, const HandDi
 
 Hand::Cards Hand::getCards(bool selectedOnly) const {
     Cards cards;
-    for (const HeldCard& held : _cards) {
-        if (held.selected || !selectedOnly) {
+    for (const HeldCard& held : _cards)
+        if (held.selected || !selectedOnly)
             cards.push_back(held.card);
-        }
-    }
     return cards;
 }
 
 bool Hand::hasCard(const std::string& name) const {
-    return std::ranges::any_of(_cards, [&](const HeldCard& held) { return held.card->cardName() == name; });
+    return std::ranges::any_of(
+        _cards, [&](const HeldCard& held) { return held.card->cardName() == name; });
 }
 
 void Hand::addCard(std::shared_ptr<Card> card) {
-    if (_displayOpts.cardScale != 0) {
+    if (_displayOpts.cardScale != 0)
         card->setScale(card->scaleX() * _displayOpts.cardScale, card->scaleY() * _displayOpts.cardScale);
-    }
     JuggleManager::juggler().removeTweens(*card);
     card->setPosition(0, 0);
     card->setRotation(0);
     auto tap = card->addEventListener(Event::TRIGGERED, [this, &tapped = *card] { card_triggered(tapped); });
     addChild(card);
     refresh(_cards.emplace_back(HeldCard{std::move(card), std::move(tap)}));
-    if (_sort) {
+    if (_sort)
         sortCards();
-    }
     layOut();
 }
 
 void Hand::synchronize(const Names& names, bool flipUp, const std::shared_ptr<const DeckBase>& deck) {
-    for (const auto& card : removeCards()) {
+    for (const auto& card : removeCards())
         card->dispose();
-    }
-    for (const std::string& name : names) {
+    for (const std::string& name : names)
         addCard(std::make_shared<Card>(name, flipUp, deck));
-    }
 }
 
 Hand::Cards Hand::removeCards(bool selectedOnly) {
     const Cards cards = getCards(selectedOnly);
-    for (const auto& card : cards) {
+    for (const auto& card : cards)
         removeCard(*card, false);
-    }
     refreshAll();
     return cards;
 }
@@ -94,18 +88,16 @@ Hand::Cards Hand::removeCards(bool selectedOnly) {
 std::shared_ptr<Card> Hand::removeCardByName(const std::string& name, bool addToParent) {
     const auto held =
         std::ranges::find(_cards, name, [](const HeldCard& each) { return each.card->cardName(); });
-    if (held == _cards.end()) {
+    if (held == _cards.end())
         throw Error("Unable to remove card by name.");
-    }
     auto card = removeCard(*held->card, addToParent);
     refreshAll();
     return card;
 }
 
 std::shared_ptr<Card> Hand::removeOneCard(bool addToParent) {
-    if (_cards.empty()) {
+    if (_cards.empty())
         throw Error("Unable to find card in Hand.");
-    }
     return removeCard(*_cards[roundToInt(Random::shared().fraction() * (length() - 1))].card, addToParent);
 }
 
@@ -119,9 +111,8 @@ int Hand::selectedCardsCount() const {
 }
 
 void Hand::deselectAll() {
-    for (const auto& card : getCards(true)) {
+    for (const auto& card : getCards(true))
         deselect(*card);
-    }
     layOut();
 }
 
@@ -136,16 +127,14 @@ void Hand::unlock() {
 }
 
 void Hand::highlight(const Names& cardNames) {
-    for (const HeldCard& held : _cards) {
+    for (const HeldCard& held : _cards)
         isAmong(*held.card, cardNames) ? held.card->undim() : held.card->dim();
-    }
 }
 
 std::vector<Hand::HeldCard>::iterator Hand::find(const Card& card) {
     const auto held = std::ranges::find(_cards, &card, [](const HeldCard& each) { return each.card.get(); });
-    if (held == _cards.end()) {
+    if (held == _cards.end())
         throw Error("Unable to find card in Hand.");
-    }
     return held;
 }
 
@@ -160,9 +149,8 @@ std::shared_ptr<Card> Hand::removeCard(Card& card, bool addToParent) {
 
     if (addToParent && parent()) {
         card.setRotation(rotation());
-        if (rotation() != 0) {
+        if (rotation() != 0)
             card.undim();
-        }
         card.setPosition(onScreen);
         parent()->addChild(removed);
     }
@@ -171,15 +159,13 @@ std::shared_ptr<Card> Hand::removeCard(Card& card, bool addToParent) {
 
 void Hand::sortCards() {
     std::ranges::stable_sort(_cards, {}, [](const HeldCard& held) { return held.card->sortValue(); });
-    for (const HeldCard& held : _cards) {
+    for (const HeldCard& held : _cards)
         addChild(held.card);
-    }
 }
 
 void Hand::layOut() {
-    if (!_cards.empty()) {
+    if (!_cards.empty())
         _overlapMode == OVERLAP_MODE_FAN ? layOutFan() : layOutRow();
-    }
 }
 
 void Hand::layOutFan() {
@@ -194,9 +180,8 @@ void Hand::layOutFan() {
 void Hand::layOutRow() {
     const double spacing = rowSpacing();
     int place = -ROW_ORIGIN_INDEX;
-    for (const HeldCard& held : _cards) {
+    for (const HeldCard& held : _cards)
         held.card->setX(std::trunc(spacing * place++));
-    }
     // Centred on where the cards rest: one that is raised or pressed just now must not shift the row.
     setPivot((_cards.front().card->x() + _cards.back().card->x()) / 2, 0);
 }
@@ -229,15 +214,13 @@ void Hand::refresh(const HeldCard& held) {
 }
 
 void Hand::refreshAll() {
-    for (const HeldCard& held : _cards) {
+    for (const HeldCard& held : _cards)
         refresh(held);
-    }
 }
 
 void Hand::card_triggered(Card& card) {
-    if (!_allowSelection || !isValid(card)) {
+    if (!_allowSelection || !isValid(card))
         return;
-    }
     find(card)->selected ? deselect(card) : select(card);
     SoundManager::instance().playSound(sound::CARD_SELECT);
 }
@@ -249,11 +232,10 @@ void Hand::select(Card& card) {
     }
     const auto held = find(card);
     held->selected = true;
-    if (_maxSelections == 1) {
+    if (_maxSelections == 1)
         addChild(held->card);
-    } else {
+    else
         slide(card, -SELECT_HEIGHT * card.height());
-    }
     dispatchEvent(HandEvent(HandEvent::CARD_SELECTED, card));
     refreshAll();
 }

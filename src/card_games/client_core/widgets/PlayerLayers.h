@@ -11,9 +11,8 @@ public:
     static constexpr int DEFAULT_LAYERS_COUNT = 4;
 
     explicit PlayerLayers(int layersCount = DEFAULT_LAYERS_COUNT) {
-        while (numChildren() < layersCount) {
+        while (numChildren() < layersCount)
             _layers.push_back(add<platform::Sprite>());
-        }
     }
 
     // Bottom first.

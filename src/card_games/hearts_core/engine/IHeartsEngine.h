@@ -5,13 +5,13 @@
 namespace qrn::card_games::hearts_core {
 
 enum class MoonRule {
-    Old, // each opponent receives 26 points
-    New, // the player's own total goes down by 26
+    OLD, // each opponent receives 26 points
+    NEW, // the player's own total goes down by 26
 };
 
 // What the rules call it.
 constexpr std::string_view nameOf(MoonRule rule) {
-    return rule == MoonRule::Old ? "old_moon" : "new_moon";
+    return rule == MoonRule::OLD ? "old_moon" : "new_moon";
 }
 
 // An engine with the local player's three decisions of Hearts.

@@ -38,9 +38,8 @@ constexpr int ONLINE_SCORES_TAB = 0;
 constexpr int SINGLE_PLAYER_SCORES_TAB = 1;
 
 EngineKind engineClassOf(const PlayOptions& opts) {
-    if (!opts.engineClass) {
+    if (!opts.engineClass)
         throw Error("You must provide an engine class opt.");
-    }
     return *opts.engineClass;
 }
 
@@ -55,9 +54,8 @@ Play::Play(const PlayOptions& opts)
       _engineClass(engineClassOf(opts)),
       _deck(DeckManager::instance().currentDeck()),
       _queuedLogEntries(std::make_shared<OrderedRunner>()) {
-    if (!_deck) {
+    if (!_deck)
         throw Error("The deck must be loaded before the play scene.");
-    }
     // A runner that has finished starts the next task inside the call that adds it.
     _queuedLogEntries->run();
 }
@@ -130,21 +128,21 @@ void Play::listen() {
     _subscriptions +=
         _view->pauseButton().addEventListener(platform::Event::TRIGGERED, this, &Play::showPausePopup);
     _subscriptions += _engine->addEventListener(EngineEvent::LOG_ENTRY, this, &Play::queueLogEntry);
-    _subscriptions += _engine->addEventListener(RemoteEvent::NETWORK_ERROR, [this] {
-        // A server may hang up as soon as it has sent the result.
-        if (!_result) {
-            showNetworkError();
-        }
-    });
+    _subscriptions += _engine->addEventListener(
+        RemoteEvent::NETWORK_ERROR,
+        [this] {
+            // A server may hang up as soon as it has sent the result.
+            if (!_result)
+                showNetworkError();
+        });
     _subscriptions +=
         _engine->addEventListener(RemoteEvent::QUEUE_STATUS_RECEIVED,
                                   [this](RemoteEvent& event) { _view->updateWaitingText(event.seconds); });
 }
 
 void Play::startGame() {
-    if (const auto local = std::dynamic_pointer_cast<Local>(_engine); local && local->savedGameWasDamaged()) {
+    if (const auto local = std::dynamic_pointer_cast<Local>(_engine); local && local->savedGameWasDamaged())
         showSavedGameLost(*this);
-    }
     _engine->setBusyCheckFunc([] { return JuggleManager::juggler().isAnimating(); });
     _isReplayingSavedGame = isSinglePlayer();
     _engine->startGame();
@@ -152,30 +150,29 @@ void Play::startGame() {
 }
 
 void Play::queueLogEntry(EngineEvent& event) {
-    if (event.entry().cmd == LogEntry::Cmd::GameOver) {
+    if (event.entry().cmd == LogEntry::Cmd::GAME_OVER)
         _result = event.entry().result;
-    }
     _queuedLogEntries->addFunc(weakly([this, entry = event.entry(), isSaved = _isReplayingSavedGame](
                                           const auto& task) { processLogEntry(entry, isSaved, task); }));
 }
 
 void Play::processLogEntry(const LogEntry& entry, bool isSaved, const std::shared_ptr<Task>& task) {
-    if (entry.cmd == LogEntry::Cmd::GameOver) {
+    if (entry.cmd == LogEntry::Cmd::GAME_OVER) {
         transitionToResult();
         return;
     }
     using enum EntryHandlers::Next;
     auto next = WHEN_DONE;
     try {
-        next = _handlers->apply(entry, [task] { task->completed(); });
+        next = _handlers->apply(
+            entry, [task] { task->completed(); });
     } catch (const BadEntry& error) {
         // The task never completes, and so the queue stands still for good.
         platform::trace("[play] Cannot apply entry {}: {}", entry.eventId, error.what());
-        if (!isSinglePlayer()) {
+        if (!isSinglePlayer())
             showNetworkError();
-        } else if (!isSaved || !replaceDamagedGame()) {
+        else if (!isSaved || !replaceDamagedGame())
             throw;
-        }
     }
     if (next != WHEN_DONE) {
         task->setExecWithTimer(next == NEXT_TICK);
@@ -186,9 +183,8 @@ void Play::processLogEntry(const LogEntry& entry, bool isSaved, const std::share
 // Fails when the file cannot be moved, since the next table would only meet it again.
 bool Play::replaceDamagedGame() {
     SinglePlayerManager::instance().setSavedGameAside();
-    if (SinglePlayerManager::instance().savedGameExists()) {
+    if (SinglePlayerManager::instance().savedGameExists())
         return false;
-    }
     transitionToSelf();
     showSavedGameLost(*SceneManager::instance().currentScene());
     return true;
@@ -212,9 +208,8 @@ void Play::showPausePopup() {
 }
 
 void Play::saveGame() {
-    if (const auto local = std::dynamic_pointer_cast<Local>(_engine)) {
+    if (const auto local = std::dynamic_pointer_cast<Local>(_engine))
         SinglePlayerManager::instance().saveGame(*local);
-    }
 }
 
 void Play::transitionToMainMenu(bool autoReconnect) {

@@ -32,35 +32,30 @@ ExpressionPopup::ExpressionPopup() {
     overlay->setAlpha(OVERLAY_ALPHA);
     _subscriptions +=
         overlay->addEventListener(TouchEvent::TOUCH, [this, &touched = *overlay](TouchEvent& event) {
-            if (event.touchOn(touched, TouchPhase::ENDED)) {
+            if (event.touchOn(touched, TouchPhase::ENDED))
                 hide(true);
-            }
         });
-    for (const char* expression : EXPRESSIONS) {
+    for (const char* expression : EXPRESSIONS)
         addButton(expression);
-    }
 }
 
 void ExpressionPopup::show(bool animated) {
     stopBouncing();
     setVisible(true);
-    for (const auto& button : _buttons) {
+    for (const auto& button : _buttons)
         button->setScale(animated ? 0 : _maxScale);
-    }
     _showing = !animated;
-    if (animated) {
+    if (animated)
         bounceTo(_maxScale, [this] { _showing = true; });
-    }
 }
 
 void ExpressionPopup::hide(bool animated) {
     stopBouncing();
     _showing = false;
-    if (animated) {
+    if (animated)
         bounceTo(0, [this] { setVisible(false); });
-    } else {
+    else
         setVisible(false);
-    }
 }
 
 void ExpressionPopup::onDispose() {
@@ -75,9 +70,8 @@ void ExpressionPopup::addButton(const std::string& expression) {
     button->scaleToHeight(0.1 * screenHeight);
     button->centerAt(0.25 * DeviceManager::fullScreenWidth(), (0.42 + 0.12 * place) * screenHeight);
     _subscriptions += button->addEventListener(Event::TRIGGERED, [this, expression] {
-        if (_showing) {
+        if (_showing)
             dispatchEvent(AvatarEvent(AvatarEvent::EXPRESSION_SELECTED, expression));
-        }
     });
     addChild(button);
     _buttons.push_back(button);
@@ -86,15 +80,15 @@ void ExpressionPopup::addButton(const std::string& expression) {
 
 void ExpressionPopup::bounceTo(double scale, const std::function<void()>& onSettled) {
     for (const auto& button : _buttons) {
-        scaleThen(*button, BOUNCE_SWELL * _maxScale,
-                  [&swollen = *button, scale, onSettled] { scaleThen(swollen, scale, onSettled); });
+        scaleThen(
+            *button, BOUNCE_SWELL * _maxScale,
+            [&swollen = *button, scale, onSettled] { scaleThen(swollen, scale, onSettled); });
     }
 }
 
 void ExpressionPopup::stopBouncing() {
-    for (const auto& button : _buttons) {
+    for (const auto& button : _buttons)
         DisplayEngine::current().juggler().removeTweens(*button);
-    }
 }
 
 } // namespace qrn::card_games::hearts_core

@@ -18,8 +18,8 @@ constexpr double SCALE = 1.5;
 MoonDialog::MoonDialog() {
     const auto background = add<ScaledImage>("play_scene/moon_background", SCALE);
     background->centerAt(0, 0);
-    addButton("play_scene/moon_plus", 0.3 * background->height(), MoonRule::Old);
-    addButton("play_scene/moon_minus", -0.07 * background->height(), MoonRule::New);
+    addButton("play_scene/moon_plus", 0.3 * background->height(), MoonRule::OLD);
+    addButton("play_scene/moon_minus", -0.07 * background->height(), MoonRule::NEW);
     setVisible(false);
 }
 

@@ -22,14 +22,12 @@ std::shared_ptr<GpuTexture> FilterRunner::run(FragmentFilter& filter,
     std::shared_ptr<GpuTexture> input = source;
     std::shared_ptr<GpuTexture> output;
     for (int pass = 0; pass < filter.numPasses(); ++pass) {
-        if (!output || (keepsSource && output == source)) {
+        if (!output || (keepsSource && output == source))
             output = std::make_shared<GpuTexture>(source->width(), source->height());
-        }
         _painter.drawInto({output.get(), _area}, [&] {
             drawPass(filter, pass, input);
-            if (keepsSource && pass == filter.numPasses() - 1) {
+            if (keepsSource && pass == filter.numPasses() - 1)
                 _painter.drawRendered(*source, _area.topLeft());
-            }
         });
         std::swap(input, output);
     }
@@ -48,9 +46,8 @@ void FilterRunner::drawPass(FragmentFilter& filter, int pass, const std::shared_
 }
 
 const Program& FilterRunner::program() const {
-    if (_program == nullptr) {
+    if (_program == nullptr)
         throw Error("A filter has to set its program first.");
-    }
     return *_program;
 }
 
@@ -74,9 +71,8 @@ void FilterRunner::setUniform(const std::string& name, std::initializer_list<dou
 }
 
 void FilterRunner::setTextureAt(int sampler, const Texture* texture) {
-    if (sampler != 1) {
+    if (sampler != 1)
         throw Error("A filter's own texture is sampler 1.");
-    }
     if (texture != nullptr && texture->storage().makeResident()) {
         texture->storage().bind(sampler, Sampling::LINEAR);
     } else {
@@ -86,9 +82,8 @@ void FilterRunner::setTextureAt(int sampler, const Texture* texture) {
 }
 
 void FilterRunner::setVertexBufferAt(int attribute, const QuadVertexBuffer& buffer) {
-    if (attribute != Program::EXTRA) {
+    if (attribute != Program::EXTRA)
         throw Error("A filter's own vertex buffer is attribute 2.");
-    }
     _extra = buffer;
 }
 

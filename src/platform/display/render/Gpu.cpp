@@ -21,9 +21,8 @@ unsigned lastGeneration = 0;
 
 Gpu::Capabilities queryCapabilities() {
     const auto* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (list == nullptr) {
+    if (list == nullptr)
         throw Error("The display engine needs a current OpenGL ES context.");
-    }
     const auto has = [list](std::string_view name) {
         return std::string_view(list).find(name) != std::string_view::npos;
     };
@@ -41,20 +40,17 @@ Gpu* Gpu::current() {
 }
 
 Gpu::Gpu() {
-    if (currentGpu != nullptr) {
+    if (currentGpu != nullptr)
         throw Error("There is a display engine already.");
-    }
     adoptContext();
     currentGpu = this;
 }
 
 Gpu::~Gpu() {
-    while (!_textures.empty()) {
+    while (!_textures.empty())
         (*_textures.begin())->evict();
-    }
-    for (const auto& [name, program] : _programs) {
+    for (const auto& [name, program] : _programs)
         program->destroy();
-    }
     glDeleteFramebuffers(1, &_textureFramebuffer);
     currentGpu = nullptr;
 }
@@ -68,9 +64,8 @@ void Gpu::adoptContext() {
 }
 
 void Gpu::replaceContext() {
-    while (!_textures.empty()) {
+    while (!_textures.empty())
         (*_textures.begin())->forget();
-    }
     _programs.clear();
     adoptContext();
 }
@@ -82,9 +77,8 @@ std::shared_ptr<Program> Gpu::findProgram(const std::string& name) const {
 
 std::shared_ptr<Program> Gpu::registerProgram(const std::string& name, const std::string& vertexShader,
                                               const std::string& fragmentShader) {
-    if (_programs.contains(name)) {
+    if (_programs.contains(name))
         throw Error("A GPU program is already registered as " + name + ".");
-    }
     auto program = std::make_shared<Program>(vertexShader, fragmentShader);
     _programs.emplace(name, program);
     return program;
@@ -101,21 +95,18 @@ void Gpu::bindTarget(GpuTexture* texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, _textureFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture ? texture->_name : 0,
                            0);
-    if (texture == nullptr) {
+    if (texture == nullptr)
         glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
-    }
 }
 
 Picture Gpu::readScreen(const Rectangle& area) {
     Picture picture(static_cast<int>(area.width), static_cast<int>(area.height));
     glReadPixels(static_cast<GLint>(area.x), static_cast<GLint>(area.y), picture.width(), picture.height(),
                  GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
-    for (Pixel& pixel : picture.pixels()) {
+    for (Pixel& pixel : picture.pixels())
         pixel = swapRedAndBlue(pixel) | OPAQUE_ALPHA;
-    }
-    for (int top = 0, bottom = picture.height() - 1; top < bottom; ++top, --bottom) {
+    for (int top = 0, bottom = picture.height() - 1; top < bottom; ++top, --bottom)
         std::ranges::swap_ranges(picture.row(top), picture.row(bottom));
-    }
     return picture;
 }
 
@@ -125,9 +116,8 @@ void Gpu::finish() {
 
 std::size_t Gpu::textureBytes() const {
     std::size_t total = 0;
-    for (const GpuTexture* texture : _textures) {
+    for (const GpuTexture* texture : _textures)
         total += texture->bytes();
-    }
     return total;
 }
 

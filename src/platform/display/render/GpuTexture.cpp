@@ -41,9 +41,8 @@ void writeMipmaps(Picture mipmap) {
     for (int level = 1;; ++level) {
         defineLevel(level, mipmap.width(), mipmap.height(), pictureFormat());
         writeRows(level, 0, mipmap, mipmap.height());
-        if (mipmap.pixels().size() == 1) {
+        if (mipmap.pixels().size() == 1)
             return;
-        }
         mipmap = mipmap.halved();
     }
 }
@@ -52,9 +51,8 @@ void writeMipmaps(Picture mipmap) {
 
 GpuTexture::GpuTexture(int width, int height, StripSource source)
     : _width(width), _height(height), _source(std::move(source)) {
-    if (bounds().isEmpty()) {
+    if (bounds().isEmpty())
         throw Error("A texture cannot be made of an empty picture.");
-    }
 }
 
 GpuTexture::GpuTexture(int width, int height) : _width(width), _height(height) {
@@ -72,12 +70,10 @@ std::size_t GpuTexture::bytes() const {
 }
 
 bool GpuTexture::makeResident(bool withMipmaps) {
-    if (isDisposed()) {
+    if (isDisposed())
         return false;
-    }
-    if (isResident() && (!withMipmaps || _hasMipmaps || !canHaveMipmaps())) {
+    if (isResident() && (!withMipmaps || _hasMipmaps || !canHaveMipmaps()))
         return true;
-    }
     evict();
     _hasMipmaps = canHaveMipmaps();
     upload(_source);
@@ -98,22 +94,18 @@ void GpuTexture::fill(const StripSource& picture) {
     Picture half = _hasMipmaps ? Picture(std::max(1, _width / 2), std::max(1, _height / 2)) : Picture();
     int top = 0;
     picture([&](const Picture& strip) {
-        if (strip.width() != _width) {
+        if (strip.width() != _width)
             throw Error("A texture's picture came in another width than expected.");
-        }
         const int rows = std::min(strip.height(), _height - top);
         writeRows(0, top, strip, rows);
-        if (_hasMipmaps) {
+        if (_hasMipmaps)
             half.copy(strip.halved(), 0, top / 2);
-        }
         top += rows;
     });
-    if (top < _height) {
+    if (top < _height)
         throw Error("A texture's picture came with too few rows.");
-    }
-    if (_hasMipmaps) {
+    if (_hasMipmaps)
         writeMipmaps(std::move(half));
-    }
 }
 
 void GpuTexture::create(unsigned format) {

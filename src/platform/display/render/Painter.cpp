@@ -32,9 +32,8 @@ Corners cornersOf(const Matrix& matrix, const Rectangle& area, const Rectangle& 
                   const QuadBatch::Color& color, bool onWholePixels = false) {
     const auto vertex = [&](double x, double y, double u, double v) {
         Point point = matrix.transformPoint({x, y});
-        if (onWholePixels) {
+        if (onWholePixels)
             point = {wholePixel(point.x), wholePixel(point.y)};
-        }
         return QuadBatch::Vertex{static_cast<float>(point.x), static_cast<float>(point.y),
                                  static_cast<float>(u), static_cast<float>(v), color};
     };
@@ -46,9 +45,8 @@ Corners cornersOf(const Matrix& matrix, const Rectangle& area, const Rectangle& 
 
 // Keeps the filter's reach within a sub-texture, so that nothing of its neighbours shows.
 Rectangle awayFromNeighbours(const Rectangle& texels, const Texture& texture) {
-    if (texture.region() == texture.storage().bounds()) {
+    if (texture.region() == texture.storage().bounds())
         return texels;
-    }
     const Rectangle inner = texture.region().inflated(-0.5, -0.5);
     const auto x = [&inner](double value) { return std::min(std::max(value, inner.left()), inner.right()); };
     const auto y = [&inner](double value) { return std::min(std::max(value, inner.top()), inner.bottom()); };
@@ -64,9 +62,8 @@ void Painter::beginFrame(const Rectangle& screen, const Rectangle& viewport, std
     _gpu.adoptScreen();
     _batch.setTarget({nullptr, screen});
     _batch.takeDrawCalls();
-    if (_viewport != screen) {
+    if (_viewport != screen)
         _batch.clear(screen, vertexColor(0x000000));
-    }
     _batch.clear(_viewport, vertexColor(color));
 }
 
@@ -81,9 +78,8 @@ Point Painter::pixelsPerUnit() const {
 }
 
 void Painter::blendWith(BlendMode mode) {
-    if (mode != BlendMode::INHERIT) {
+    if (mode != BlendMode::INHERIT)
         _state.blendMode = mode;
-    }
 }
 
 void Painter::clipTo(const Rectangle& area) {
@@ -97,9 +93,8 @@ bool Painter::reaches(const Rectangle& area) const {
 }
 
 void Painter::fillRectangle(const Rectangle& area, std::uint32_t color) {
-    if (reaches(area)) {
+    if (reaches(area))
         addQuad(materialFor(nullptr), area, {}, color, Edges::SMOOTH);
-    }
 }
 
 void Painter::drawTexture(const Texture& texture, const Rectangle& area, std::uint32_t color, Edges edges) {
@@ -109,15 +104,13 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& area, std::ui
 void Painter::drawTexturePart(const Texture& texture, const Rectangle& part, const Rectangle& area,
                               std::uint32_t color, Edges edges) {
     GpuTexture& storage = texture.storage();
-    if (part.isEmpty() || !reaches(area)) {
+    if (part.isEmpty() || !reaches(area))
         return;
-    }
     const Point unit = pixelsPerUnit();
     const Point zoom{unit.x * area.width / part.width, unit.y * area.height / part.height};
     const bool wantsMipmaps = _state.usesMipmaps && std::min(zoom.x, zoom.y) < MIPMAP_BELOW;
-    if (!storage.makeResident(wantsMipmaps)) {
+    if (!storage.makeResident(wantsMipmaps))
         return;
-    }
 
     // A picture at its own size is shown texel for pixel, wherever it stands.
     const bool isExact = isUpright(_state.matrix) && (zoom - Point{1, 1}).length() < TOLERANCE;
@@ -146,9 +139,8 @@ void Painter::addQuad(const QuadBatch::Material& material, const Rectangle& area
     const Corners inner = cornersOf(matrix, core, coordinates, vertexColor(color));
     const Corners outer = cornersOf(matrix, area.inflated(0.5 / unit.x, 0.5 / unit.y), coordinates, {});
     _batch.add(material, inner);
-    for (const auto& [from, to] : SIDES) {
+    for (const auto& [from, to] : SIDES)
         _batch.add(material, {outer[from], outer[to], inner[from], inner[to]});
-    }
 }
 
 void Painter::drawInto(const RenderTarget& target, const std::function<void()>& draw) {

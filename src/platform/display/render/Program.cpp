@@ -20,7 +20,7 @@ precision mediump float;
 #endif
 )";
 
-template <typename Reader>
+template <class Reader>
 std::string infoLog(GLuint object, Reader read) {
     std::array<char, 1024> log{};
     read(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
@@ -71,9 +71,8 @@ void Program::setProjection(const float* matrix) const {
 
 void Program::setUniform(const std::string& name, std::initializer_list<double> values) const {
     static constexpr std::array SETTERS{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
-    if (values.size() < 1 || values.size() > SETTERS.size()) {
+    if (values.size() < 1 || values.size() > SETTERS.size())
         throw Error("The uniform " + name + " needs one to four numbers.");
-    }
     std::array<GLfloat, SETTERS.size()> floats{};
     std::ranges::transform(values, floats.begin(), [](double value) { return static_cast<GLfloat>(value); });
     SETTERS[values.size() - 1](glGetUniformLocation(_name, name.c_str()), 1, floats.data());

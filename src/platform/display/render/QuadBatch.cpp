@@ -62,11 +62,9 @@ void setBlending(bool blends) {
 } // namespace
 
 QuadBatch::QuadBatch(Gpu& gpu) : _gpu(gpu) {
-    for (std::size_t quad = 0; quad < MAX_QUADS; ++quad) {
-        for (const std::size_t corner : QUAD_INDICES) {
+    for (std::size_t quad = 0; quad < MAX_QUADS; ++quad)
+        for (const std::size_t corner : QUAD_INDICES)
             _indices.push_back(static_cast<std::uint16_t>(4 * quad + corner));
-        }
-    }
 }
 
 void QuadBatch::setTarget(const RenderTarget& target) {
@@ -92,14 +90,12 @@ void QuadBatch::add(const Material& material, const Corners& corners) {
 }
 
 void QuadBatch::flush() {
-    if (_quads.empty()) {
+    if (_quads.empty())
         return;
-    }
     const Program& program = programFor(_material);
     program.use();
-    if (_material.texture != nullptr) {
+    if (_material.texture != nullptr)
         _material.texture->bind(0, _material.sampling);
-    }
     setBlending(_material.blends);
     setClip(_material.clip);
     setAttribute(Program::EXTRA, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), &_quads.front().front().color);

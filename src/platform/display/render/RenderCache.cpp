@@ -12,15 +12,12 @@
 namespace platform {
 
 void RenderCache::draw(Painter& painter) {
-    if (!isCurrent(painter)) {
+    if (!isCurrent(painter))
         refresh(painter);
-    }
-    if (!_texture) {
+    if (!_texture)
         return;
-    }
-    if (_object.cacheMode() == CacheMode::OPAQUE) {
+    if (_object.cacheMode() == CacheMode::OPAQUE)
         painter.blendWith(BlendMode::NONE);
-    }
     const Matrix& matrix = painter.state().matrix;
     const Point moved{std::round(matrix.tx - _matrix.tx), std::round(matrix.ty - _matrix.ty)};
     painter.drawRendered(*_texture, _area.topLeft() + moved);
@@ -33,13 +30,11 @@ void RenderCache::draw(Painter& painter) {
 }
 
 bool RenderCache::isCurrent(const Painter& painter) const {
-    if (!_texture || !_texture->isResident() || _revision != _object.revision()) {
+    if (!_texture || !_texture->isResident() || _revision != _object.revision())
         return false;
-    }
     const Matrix& matrix = painter.state().matrix;
-    if (_croppedTo) {
+    if (_croppedTo)
         return matrix == _matrix && painter.viewport() == *_croppedTo;
-    }
     return matrix.a == _matrix.a && matrix.b == _matrix.b && matrix.c == _matrix.c && matrix.d == _matrix.d;
 }
 
@@ -56,9 +51,8 @@ void RenderCache::refresh(Painter& painter) {
         _croppedTo = painter.viewport();
         _area = _area.intersection(*_croppedTo);
     }
-    if (_area.isEmpty()) {
+    if (_area.isEmpty())
         return;
-    }
 
     const auto rendered =
         std::make_shared<GpuTexture>(static_cast<int>(_area.width), static_cast<int>(_area.height));

@@ -14,9 +14,8 @@ std::unique_ptr<TextBlock> BitmapTextBlock::create(const std::shared_ptr<BitmapF
                                                    double width) {
     const std::u32string characters = encoding::toCodePoints(text);
     const auto isKnown = [&font](char32_t character) { return character == U'\n' || font->glyph(character); };
-    if (!std::ranges::all_of(characters, isKnown)) {
+    if (!std::ranges::all_of(characters, isKnown))
         return nullptr;
-    }
     return std::make_unique<BitmapTextBlock>(font, characters, format, width);
 }
 
@@ -44,9 +43,8 @@ double BitmapTextBlock::advanceAt(std::u32string_view line, std::size_t index) c
 
 double BitmapTextBlock::widthOf(std::u32string_view line) const {
     double width = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::size_t i = 0; i < line.size(); ++i)
         width += advanceAt(line, i);
-    }
     return width;
 }
 
@@ -57,9 +55,8 @@ std::size_t BitmapTextBlock::lineLength(std::u32string_view text, double maxWidt
         return std::min(paragraph.find(U' ', from), paragraph.size());
     };
     std::size_t length = wordEnd(0);
-    while (length < paragraph.size() && widthOf(paragraph.substr(0, wordEnd(length + 1))) <= maxWidth) {
+    while (length < paragraph.size() && widthOf(paragraph.substr(0, wordEnd(length + 1))) <= maxWidth)
         length = wordEnd(length + 1);
-    }
     return length;
 }
 
@@ -75,9 +72,8 @@ void BitmapTextBlock::placeLine(std::u32string_view line, Point pen) {
 }
 
 void BitmapTextBlock::render(Painter& painter, std::uint32_t color) {
-    for (const PlacedGlyph& glyph : _glyphs) {
+    for (const PlacedGlyph& glyph : _glyphs)
         painter.drawTexturePart(_font->texture(), glyph.region, glyph.area, color, Painter::Edges::PLAIN);
-    }
 }
 
 } // namespace platform

@@ -34,16 +34,14 @@ TrueTypeTextBlock::TrueTypeTextBlock(const std::string& text, const TextFieldFor
 
 void TrueTypeTextBlock::render(Painter& painter, std::uint32_t color) {
     const Rectangle ink = inkBounds();
-    if (!painter.reaches(ink)) {
+    if (!painter.reaches(ink))
         return;
-    }
     const Point onScreen = painter.pixelsPerUnit();
     const double longestSide = painter.gpu().capabilities().maxTextureSize - 4 * PADDING;
     const double scale =
         std::min(std::max(onScreen.x, onScreen.y), longestSide / std::max(ink.width, ink.height));
-    if (!_texture || std::abs(_texture->scale() - scale) > SCALE_TOLERANCE) {
+    if (!_texture || std::abs(_texture->scale() - scale) > SCALE_TOLERANCE)
         rasterize(scale);
-    }
     painter.drawTexture(*_texture, _textureArea, color, Painter::Edges::PLAIN);
 }
 

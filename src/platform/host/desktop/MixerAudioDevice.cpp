@@ -31,21 +31,18 @@ bool openMixer() {
 MixerAudioDevice::~MixerAudioDevice() {
     stopAll();
     if (isOpen()) {
-        for (int slot = 0; slot < CHANNEL_COUNT; ++slot) {
+        for (int slot = 0; slot < CHANNEL_COUNT; ++slot)
             halt(slot);
-        }
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void MixerAudioDevice::startSlot(int slot, const Sound& sound, double startTime, int loops, double volume) {
-    if (!_isOpen.has_value()) {
+    if (!_isOpen.has_value())
         _isOpen = openMixer();
-    }
-    if (!isOpen()) {
+    if (!isOpen())
         return;
-    }
     halt(slot);
     const auto samples = sound.samples(startTime);
     // The mixer only reads the samples.
@@ -57,15 +54,13 @@ void MixerAudioDevice::startSlot(int slot, const Sound& sound, double startTime,
 }
 
 void MixerAudioDevice::setSlotVolume(int slot, double volume) {
-    if (isOpen()) {
+    if (isOpen())
         Mix_Volume(slot, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    }
 }
 
 void MixerAudioDevice::releaseSlot(int slot, bool isCut) {
-    if (isOpen() && isCut) {
+    if (isOpen() && isCut)
         halt(slot);
-    }
 }
 
 void MixerAudioDevice::halt(int slot) {

@@ -29,10 +29,9 @@ protected:
     void feed(const std::string& records) {
         Value list = platform::json::decode("[" + records + "]");
         int id = seen.empty() ? 0 : seen.back().eventId;
-        for (Value& record : list.asList()) {
+        for (Value& record : list.asList())
             if (record.isMap() && !record.asMap().contains("eventId"))
                 record.asMap().set("eventId", ++id);
-        }
         engine->processLogEntries(list.asList());
     }
 
@@ -52,7 +51,7 @@ TEST_F(EngineTest, AcceptsOnlyIncreasingIdsWhateverTheCommand) {
               }),
               refusal + "5");
     ASSERT_EQ(seen.size(), 2U);
-    EXPECT_EQ(seen[0].cmd, LogEntry::Cmd::Other);
+    EXPECT_EQ(seen[0].cmd, LogEntry::Cmd::OTHER);
 }
 
 TEST_F(EngineTest, StopsAtAMalformedEntry) {

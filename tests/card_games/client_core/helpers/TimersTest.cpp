@@ -24,10 +24,12 @@ TEST(Timers, StartOnceAndStopFromTheirOwnCallback) {
     support::TestLoop test;
     int calls = 0;
     std::shared_ptr<SuperTimer> timer;
-    timer = Timers::delayRepeat(100, [&] {
-        std::exchange(timer, nullptr)->stop();
-        ++calls;
-    });
+    timer = Timers::delayRepeat(
+        100,
+        [&] {
+            std::exchange(timer, nullptr)->stop();
+            ++calls;
+        });
     EXPECT_EQ(support::errorOf([&] { timer->start(); }),
               "Super timers are so super they don't support multiple start()'s.");
     test.advance(1000);

@@ -88,9 +88,8 @@ TEST_F(AvatarManagerTest, OddNamesCountAsTheDefaultAndAMissingFileHoldsNobodyUp)
 }
 
 TEST_F(AvatarManagerTest, AFullSheetSkipsPicturesUntilSlotsAreGivenBack) {
-    for (int number = 1; number <= 16; ++number) {
+    for (int number = 1; number <= 16; ++number)
         load({male(number)});
-    }
     EXPECT_EQ(slotOf(male(15)), 60);
     EXPECT_EQ(slotOf(male(16)), -1);
     EXPECT_TRUE(app.traceLog().contains("No free avatar slot"));

@@ -94,9 +94,8 @@ TEST_F(DeckManagerTest, ACacheThatCannotBeWrittenDoesNotStopTheGame) {
 TEST_F(DeckManagerTest, SwitchingStylesLeavesNothingBehind) {
     const std::weak_ptr<DeckBase> first = choose(STANDARD);
     const RenderStats before = DisplayEngine::current().stats();
-    for (const DeckStyle& style : EMBEDDED_DECKS) {
+    for (const DeckStyle& style : EMBEDDED_DECKS)
         choose(style.key);
-    }
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(AssetManager::instance().getTexture(STANDARD + "card_0"), nullptr);
     EXPECT_FALSE(app.traceLog().contains("Sample not found"));
@@ -137,9 +136,8 @@ TEST_F(DeckManagerTest, AStyleThatCannotBeBuiltGivesTheStandardDeck) {
 TEST_F(DeckManagerTest, StartUpDeletesOtherVersionsButFollowsNoLink) {
     const Directory storage = Bootstrap::storageDirectory();
     for (const std::string& file :
-         {folder() + "/kept", std::string("saved_decks/0.1/old"), std::string("elsewhere/precious")}) {
+         {folder() + "/kept", std::string("saved_decks/0.1/old"), std::string("elsewhere/precious")})
         storage.write(file, "x");
-    }
     std::filesystem::create_directory_symlink(storage.pathOf("elsewhere"), storage.pathOf("saved_decks/0.2"));
     app.stop();
     app.startManagers();

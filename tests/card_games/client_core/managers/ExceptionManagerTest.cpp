@@ -40,9 +40,9 @@ TEST_F(ExceptionManagerTest, AReportMadeWhileTheServerIsDownIsDeliveredByTheNext
     restartWithServerDown();
     SettingsManager::update(setting::NAME, "Ann");
     app.advance(250);
-    app.loop().reportUncaught({Kind::Object, 7, "Broken", "at play()"});
-    app.loop().reportUncaught({Kind::Event, 8, std::string(100'000, '\n'), "none"});
-    app.loop().reportUncaught({Kind::Other});
+    app.loop().reportUncaught({Kind::OBJECT, 7, "Broken", "at play()"});
+    app.loop().reportUncaught({Kind::EVENT, 8, std::string(100'000, '\n'), "none"});
+    app.loop().reportUncaught({Kind::OTHER});
     app.advance(2000);
 
     server.answer("exceptions", true);

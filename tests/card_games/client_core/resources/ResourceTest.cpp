@@ -16,9 +16,9 @@ public:
         : ResourceOf({[&log](auto&) { log += "onSuccess "; }, [&log](auto&) { log += "onFailure "; }}) {
         for (const auto type : {ResourceEvent::SUCCESS, ResourceEvent::FAILURE, ResourceEvent::COMPLETED,
                                 ResourceEvent::DISPOSED})
-            addEventListener(type, [&log, type] {
-                log.append(type.name.substr(type.name.rfind('_') + 1)) += " ";
-            }).detach();
+            addEventListener(
+                type, [&log, type] { log.append(type.name.substr(type.name.rfind('_') + 1)) += " "; })
+                .detach();
     }
 
     using ResourceOf::failure;
@@ -61,9 +61,9 @@ TEST(FileResources, WriteAndReadBackBeforeRunReturns) {
     app.startManagers();
     ResourceTracker tracker;
     const std::pair<FileReader::Mode, Value> cases[] = {
-        {FileReader::Mode::Utf, ""},
-        {FileReader::Mode::Bytes, std::string("\0\xFF", 2)},
-        {FileReader::Mode::Object, Value::List{Value::Map{{"me", "Ann"}}}},
+        {FileReader::Mode::UTF, ""},
+        {FileReader::Mode::BYTES, std::string("\0\xFF", 2)},
+        {FileReader::Mode::OBJECT, Value::List{Value::Map{{"me", "Ann"}}}},
     };
     for (const auto& [mode, data] : cases) {
         EXPECT_TRUE(tracker.run<FileWriter>("new/folder/file", data)->result());
@@ -77,8 +77,8 @@ TEST(FileResources, FailWithoutThrowingAndKeepWhatIsStored) {
     app.storage().write("kept", "\x09\xFF");
     ResourceTracker tracker;
 
-    EXPECT_FALSE(tracker.run<FileReader>("missing", FileReader::Mode::Utf)->result());
-    EXPECT_FALSE(tracker.run<FileReader>("kept", FileReader::Mode::Object)->result());
+    EXPECT_FALSE(tracker.run<FileReader>("missing", FileReader::Mode::UTF)->result());
+    EXPECT_FALSE(tracker.run<FileReader>("kept", FileReader::Mode::OBJECT)->result());
     EXPECT_FALSE(tracker.run<FileWriter>("kept", Value())->result());
     EXPECT_FALSE(tracker.run<FileWriter>("kept/below", "text")->result());
     EXPECT_EQ(app.traceLog().count("Caught exception while reading FileReader stream:"), 1);

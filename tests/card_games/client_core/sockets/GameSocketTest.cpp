@@ -19,9 +19,9 @@ struct GameSocketTest : testing::Test, support::OnlineClient {
     void connect(GameSocketOptions options = {.autoIdentify = true}) {
         events.clear();
         socket = std::make_shared<GameSocket>(options);
-        listeners += socket->addEventListener(GameSocketEvent::IDENTIFICATION_SUCCESS, [this] {
-            events.push_back("success, name: " + SettingsManager::fetch(setting::NAME));
-        });
+        listeners += socket->addEventListener(
+            GameSocketEvent::IDENTIFICATION_SUCCESS,
+            [this] { events.push_back("success, name: " + SettingsManager::fetch(setting::NAME)); });
         listeners += socket->addEventListener(GameSocketEvent::IDENTIFICATION_FAILURE,
                                               [this] { events.push_back("failure"); });
         socket->connect();

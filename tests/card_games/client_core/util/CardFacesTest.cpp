@@ -48,11 +48,9 @@ Picture render(const GeneratedCardFaceFormat& format) {
 
 std::map<std::string, int> piecesOf(const GeneratedCardFaceFormat& format) {
     std::map<std::string, int> counts;
-    for (const RenderInstruction& step : format.renderScript.instructions()) {
-        if (step.correctAspectRatio) {
+    for (const RenderInstruction& step : format.renderScript.instructions())
+        if (step.correctAspectRatio)
             ++counts[step.assetKey];
-        }
-    }
     return counts;
 }
 
@@ -140,9 +138,8 @@ TEST(FaceFormats, ASimplifiedFaceKeepsItsSignsSquareAndSkipsAMissingPiece) {
 
     EXPECT_TRUE(face.cropped({5, 155, 90, 90}) == Picture(90, 90, RED));
     EXPECT_TRUE(face.cropped({100, 100, 100, 200}) == Picture(100, 200, BLUE));
-    for (const Point beside : {Point{4, 200}, {50, 154}, {99, 200}, {150, 99}, {150, 300}}) {
+    for (const Point beside : {Point{4, 200}, {50, 154}, {99, 200}, {150, 99}, {150, 300}})
         EXPECT_EQ(face.pixel(int(beside.x), int(beside.y)), WHITE);
-    }
     EXPECT_EQ(face.pixel(5, 5), 0u);
     EXPECT_TRUE(log.contains("black_value_7"));
 }

@@ -45,15 +45,14 @@ struct HandTest : testing::Test {
 
     static Names namesOf(const Hand& hand, const std::function<bool(const Card&)>& test) {
         Names names;
-        for (const auto& card : hand.getCards()) {
-            if (test(*card)) {
+        for (const auto& card : hand.getCards())
+            if (test(*card))
                 names.push_back(card->cardName());
-            }
-        }
         return names;
     }
     static Names lit(const Hand& hand) {
-        return namesOf(hand, [](const Card& card) { return !card.isDimmed(); });
+        return namesOf(
+            hand, [](const Card& card) { return !card.isDimmed(); });
     }
 
     bool shows(int face) const {
@@ -65,12 +64,10 @@ struct HandTest : testing::Test {
 };
 
 TEST(Card, NumbersFacesAndRefusesOtherNames) {
-    for (const auto& [name, face] : {std::pair{"as", 0}, {"ks", 12}, {"10h", 22}, {"ad", 26}, {"kc", 51}}) {
+    for (const auto& [name, face] : {std::pair{"as", 0}, {"ks", 12}, {"10h", 22}, {"ad", 26}, {"kc", 51}})
         EXPECT_EQ(Card::faceIndex(name), face);
-    }
-    for (const char* name : {"", "XX", "s", "1s", "11s", "qx"}) {
+    for (const char* name : {"", "XX", "s", "1s", "11s", "qx"})
         EXPECT_FALSE(Card::isCardName(name)) << name;
-    }
     EXPECT_EQ(Card::sortValue("XX"), 5000);
     EXPECT_EQ(support::errorOf([] { Card::sortValue("qx"); }), "Unknown suit: qx");
     EXPECT_EQ(support::errorOf([] { Card::sortValue("zs"); }), "Unknown card: zs");
@@ -118,9 +115,8 @@ TEST_F(HandTest, ThreeSelectedCardsRiseAndRuleOutTheRest) {
     EXPECT_EQ(hand->selectedCardsCount(), 0);
 
     hand->setMaxSelections(3);
-    for (const int index : {8, 0, 12, 5}) {
+    for (const int index : {8, 0, 12, 5})
         tap(*hand, index);
-    }
     EXPECT_EQ(lit(*hand), (Names{"2c", "qs", "ah"}));
     EXPECT_EQ(namesOf(*hand, [](const Card& card) { return std::abs(card.y() + 43) < 0.01; }), lit(*hand));
 
@@ -167,9 +163,8 @@ TEST_F(HandTest, ACardLeavesATurnedFanWithoutMovingOnTheScreen) {
     EXPECT_NEAR(first->rotation(), degreesToRadians(21), 1e-9);
 
     std::map<const Card*, Point> places;
-    for (const auto& card : fan->getCards()) {
+    for (const auto& card : fan->getCards())
         places[card.get()] = card->localToGlobal({});
-    }
     const auto card = fan->removeOneCard(true);
     EXPECT_EQ(card->parent(), fan->parent());
     EXPECT_EQ(card->position(), places.at(card.get()));

@@ -55,22 +55,22 @@ protected:
                 throw std::runtime_error("The game stands still");
             const LogEntry entry = seen[handled++];
             const bool mine = entry.player == engine->myPlayerId();
-            if (entry.cmd == cmd && (cmd != Cmd::Turn || mine))
+            if (entry.cmd == cmd && (cmd != Cmd::TURN || mine))
                 return entry;
-            if (!entry.answered && (mine || entry.cmd == Cmd::Direction))
+            if (!entry.answered && (mine || entry.cmd == Cmd::DIRECTION))
                 answer(entry);
         }
     }
 
     void answer(const LogEntry& entry) {
-        if (entry.cmd == Cmd::Deal)
+        if (entry.cmd == Cmd::DEAL)
             dealt.push_back(entry.card);
-        else if (entry.cmd == Cmd::Direction)
+        else if (entry.cmd == Cmd::DIRECTION)
             engine->pass({dealt.end() - 3, dealt.end()});
-        else if (entry.cmd == Cmd::Turn)
+        else if (entry.cmd == Cmd::TURN)
             engine->choose(entry.validCards.front());
-        else if (entry.cmd == Cmd::MoonTurn)
-            engine->chooseMoon(MoonRule::Old);
+        else if (entry.cmd == Cmd::MOON_TURN)
+            engine->chooseMoon(MoonRule::OLD);
     }
 
     long count(Cmd cmd) const { return std::ranges::count(seen, cmd, &LogEntry::cmd); }
@@ -90,9 +90,9 @@ TEST_F(HeartsLocalTest, ANewGameArrivesWithTheFirstPulseAndShowsOnlyThePlayersCa
     EXPECT_TRUE(seen.empty());
     app.advance(1);
     EXPECT_EQ(seen.at(2).player, "Ann");
-    EXPECT_EQ(count(Cmd::Deal), 13);
-    EXPECT_EQ(count(Cmd::DealStub), 52);
-    EXPECT_GT(playUntil(Cmd::Direction).timeoutAt - engine->estimatedTime(), 2e9);
+    EXPECT_EQ(count(Cmd::DEAL), 13);
+    EXPECT_EQ(count(Cmd::DEAL_STUB), 52);
+    EXPECT_GT(playUntil(Cmd::DIRECTION).timeoutAt - engine->estimatedTime(), 2e9);
 }
 
 TEST_F(HeartsLocalTest, ABusyTableHoldsEntriesBackExceptAfterThePlayersOwnCard) {
@@ -102,9 +102,9 @@ TEST_F(HeartsLocalTest, ABusyTableHoldsEntriesBackExceptAfterThePlayersOwnCard) 
     EXPECT_TRUE(seen.empty());
     busy = false;
     app.advance(PULSE);
-    EXPECT_EQ(count(Cmd::PassedStub), 9);
+    EXPECT_EQ(count(Cmd::PASSED_STUB), 9);
 
-    const LogEntry turn = playUntil(Cmd::Turn);
+    const LogEntry turn = playUntil(Cmd::TURN);
     busy = true;
     EXPECT_ANY_THROW(engine->choose("XX"));
     engine->choose(turn.validCards.back());
@@ -116,8 +116,8 @@ TEST_F(HeartsLocalTest, AResumedGameReplaysAtOnceAndKeepsItsOwnRules) {
     SettingsManager::update(setting::POINTS_TO_END, 55.9);
     SettingsManager::update(setting::DIFFICULTY, 2);
     open();
-    playUntil(Cmd::Winner);
-    const LogEntry turn = playUntil(Cmd::Turn);
+    playUntil(Cmd::WINNER);
+    const LogEntry turn = playUntil(Cmd::TURN);
     manager().saveGame(*engine);
 
     SettingsManager::update(setting::ALLOW_JACK_OF_DIAMONDS, false);
@@ -132,13 +132,13 @@ TEST_F(HeartsLocalTest, AResumedGameReplaysAtOnceAndKeepsItsOwnRules) {
     EXPECT_EQ(Value(Value::List{game["_allowJackOfDiamonds"], game["_queenBreaksHearts"], game["_maxScore"],
                                 saved["_difficulty"]}),
               Value(Value::List{true, false, 55, 2}));
-    playUntil(Cmd::GameOver);
+    playUntil(Cmd::GAME_OVER);
 }
 
 TEST_F(HeartsLocalTest, AFinishedGameIsCountedOnceAndNeverSaved) {
     SettingsManager::update(setting::POINTS_TO_END, 1);
     open();
-    while (playUntil(Cmd::State).after != "played") {
+    while (playUntil(Cmd::STATE).after != "played") {
     }
 
     // The scripts finish while the table is busy, so the end is still ahead when the game is resumed.
@@ -148,7 +148,7 @@ TEST_F(HeartsLocalTest, AFinishedGameIsCountedOnceAndNeverSaved) {
     EXPECT_TRUE(manager().stats().results.empty());
     busy = false;
     open();
-    EXPECT_EQ(playUntil(Cmd::GameOver).result.me, "Ann");
+    EXPECT_EQ(playUntil(Cmd::GAME_OVER).result.me, "Ann");
 
     manager().saveGame(*engine);
     app.advance(10'000);
@@ -175,7 +175,7 @@ TEST_F(HeartsLocalTest, ASavedGameThatCannotBeLoadedIsSetAsideForANewOne) {
         EXPECT_TRUE(engine->savedGameWasDamaged());
         EXPECT_FALSE(manager().savedGameExists());
         EXPECT_EQ(app.storage().read(saveFile("damaged_game.txt")), text);
-        playUntil(Cmd::Turn);
+        playUntil(Cmd::TURN);
     }
 }
 
@@ -183,11 +183,11 @@ TEST_F(HeartsLocalTest, ANameFullOfQuotesSurvivesPlayingAndSaving) {
     const std::string name = "\") os.exit(3) --]]\\'\n{%s}";
     SettingsManager::update(setting::NAME, name);
     open();
-    playUntil(Cmd::Winner);
+    playUntil(Cmd::WINNER);
     manager().saveGame(*engine);
     open();
     EXPECT_FALSE(engine->savedGameWasDamaged());
-    EXPECT_EQ(playUntil(Cmd::Turn).player, name);
+    EXPECT_EQ(playUntil(Cmd::TURN).player, name);
 }
 
 TEST_F(HeartsLocalTest, AnswersAvatarsAndExpressionsAtOnce) {

@@ -29,17 +29,19 @@ struct HeartsRemoteTest : testing::Test, support::OnlineClient {
 
     void makeEngine() {
         engine = HeartsRemote::generate();
-        listeners +=
-            engine->addEventListener(RemoteEvent::NETWORK_ERROR, [this] { events.push_back("error"); });
-        listeners += engine->addEventListener(EngineEvent::LOG_ENTRY, [this](EngineEvent& event) {
-            events.push_back("entry " + std::to_string(event.entry().eventId));
-        });
-        listeners += engine->addEventListener(RemoteEvent::QUEUE_STATUS_RECEIVED, [this](RemoteEvent& event) {
-            events.push_back("wait " + std::to_string(event.seconds));
-        });
-        listeners += engine->addEventListener(RemoteEvent::EMOTE_RECEIVED, [this](RemoteEvent& event) {
-            events.push_back(event.playerId + " is " + event.expression);
-        });
+        listeners += engine->addEventListener(
+            RemoteEvent::NETWORK_ERROR, [this] { events.push_back("error"); });
+        listeners += engine->addEventListener(
+            EngineEvent::LOG_ENTRY,
+            [this](EngineEvent& event) {
+                events.push_back("entry " + std::to_string(event.entry().eventId));
+            });
+        listeners += engine->addEventListener(
+            RemoteEvent::QUEUE_STATUS_RECEIVED,
+            [this](RemoteEvent& event) { events.push_back("wait " + std::to_string(event.seconds)); });
+        listeners += engine->addEventListener(
+            RemoteEvent::EMOTE_RECEIVED,
+            [this](RemoteEvent& event) { events.push_back(event.playerId + " is " + event.expression); });
         listeners += engine->addEventListener(RemoteEvent::AVATARS_RECEIVED, [this](RemoteEvent& event) {
             for (const auto& [playerId, avatar] : event.reply.avatars)
                 events.push_back(playerId + " wears " + avatar);
@@ -68,7 +70,7 @@ TEST_F(HeartsRemoteTest, JoinsAndSendsThePlayersDecisions) {
     join();
     engine->pass({"qs", "10h", "2c"});
     engine->choose("ad");
-    engine->chooseMoon(MoonRule::New);
+    engine->chooseMoon(MoonRule::NEW);
     engine->expression("happy");
     app.advance(60'000);
 

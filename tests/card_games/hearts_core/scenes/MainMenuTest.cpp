@@ -111,10 +111,9 @@ TEST_F(MainMenuTest, TheSupportLinkDescribesTheDeviceButHoldsNoToken) {
     startAs("Ann");
     player.open("Info");
     const auto text = app.visible<platform::ScrollText>().at(0);
-    for (platform::Point at{100, 0}; at.y < text->height() && app.host().openedLinks().empty(); at.y += 5) {
+    for (platform::Point at{100, 0}; at.y < text->height() && app.host().openedLinks().empty(); at.y += 5)
         if (!text->linkAt(at).empty())
             app.host().tap(text->localToGlobal(at));
-    }
 
     const std::string link = app.host().openedLinks().at(0);
     EXPECT_TRUE(link.starts_with(

@@ -162,9 +162,8 @@ TEST_F(PlayTest, PassesExactlyThreeCardsOnceAndPausesOverThoseReceived) {
 TEST_F(PlayTest, PlaysOneValidCardAndCollectsTheTrick) {
     apply(SEATS);
     apply({turn("Me", "'qs','ah'")});
-    for (const int index : {0, 2, 2, 3}) {
+    for (const int index : {0, 2, 2, 3})
         tapCard(index);
-    }
     EXPECT_EQ(engine->calls, Names{"choose qs"});
 
     apply({move("choice", "Me", "qs"), move("choice", "Ann", "ks"), move("winner", "Ann")}, 1000);

@@ -49,9 +49,8 @@ struct WholeGame : testing::Test {
 
     std::vector<std::string> trick() const {
         std::vector<std::string> names;
-        for (const auto& card : player.view().choices().cards()) {
+        for (const auto& card : player.view().choices().cards())
             names.push_back(card->cardName());
-        }
         return names;
     }
     long timesPlayed(const std::string& sound) {
@@ -132,9 +131,8 @@ TEST_F(WholeGame, ADamagedSavedGameMakesWayForANewOne) {
     for (const auto& [intact, damaged] : damages) {
         app.host().pressBack();
         std::string text = app.storage().read(folder + "/saved_game.txt");
-        for (std::size_t at = 0; (at = text.find(intact, at)) != std::string::npos;) {
+        for (std::size_t at = 0; (at = text.find(intact, at)) != std::string::npos;)
             text.replace(at, intact.size(), damaged);
-        }
         app.storage().write(folder + "/saved_game.txt", text);
 
         player.sitDown();

@@ -97,7 +97,8 @@ TEST_F(PlindleTest, LiteralsReadBackUnchangedAndRunNothing) {
 }
 
 TEST_F(PlindleTest, CallsInBothDirections) {
-    lua.setFunction("count", [](const List& arguments) { return Value(arguments.size()); });
+    lua.setFunction(
+        "count", [](const List& arguments) { return Value(arguments.size()); });
     lua.setFunction("fail", [](const List&) -> Value { throw platform::Error("100% wrong"); });
     lua.eval("box = {size = 2} function box:grow(by, t) return self.size + by, t.names[2] end");
 

@@ -9,20 +9,17 @@ DeckLayout::DeckLayout(std::string deckPrefix, int width, int cardWidth, int car
 
 DeckLayout DeckLayout::createLayoutForSize(std::string deckPrefix, int cardCount, int textureSize, int width,
                                            int height) {
-    if (width > textureSize || height > textureSize) {
+    if (width > textureSize || height > textureSize)
         throw platform::Error("Card width and height cannot be larger than the texture dimensions.");
-    }
-    if (width < 1 || height < 1) {
+    if (width < 1 || height < 1)
         throw platform::Error("Card width and height must be positive.");
-    }
     DeckLayout layout(std::move(deckPrefix), textureSize, width, height);
     const int columns = textureSize / width;
     const int cellsPerSheet = columns * (textureSize / height);
     for (int index = 0; index < cardCount; ++index) {
         const int cell = index % cellsPerSheet;
-        if (cell == 0) {
+        if (cell == 0)
             layout._sheets.emplace_back();
-        }
         const int row = cell / columns;
         layout._sheets.back().setFrame(
             frameName(layout._deckPrefix, index),
@@ -37,11 +34,9 @@ std::string DeckLayout::frameName(const std::string& deckPrefix, int index) {
 
 int DeckLayout::getSheetIndexForCard(int index) const {
     const std::string name = frameName(_deckPrefix, index);
-    for (int sheet = 0; sheet < sheetCount(); ++sheet) {
-        if (_sheets[sheet].hasFrame(name)) {
+    for (int sheet = 0; sheet < sheetCount(); ++sheet)
+        if (_sheets[sheet].hasFrame(name))
             return sheet;
-        }
-    }
     return -1;
 }
 

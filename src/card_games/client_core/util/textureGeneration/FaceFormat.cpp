@@ -30,9 +30,8 @@ GeneratedCardFaceFormat FaceFormat::generatedBackFace(const DeckParams&) {
 
 GeneratedDeckFormat FaceFormat::deckOf(FrontFaceMaker& frontFace, const DeckParams& options) {
     GeneratedDeckFormat deck(BACK_INDEX + 1);
-    for (int index = 0; index < BACK_INDEX; ++index) {
+    for (int index = 0; index < BACK_INDEX; ++index)
         deck.setCardFormat(index, frontFace(index % VALUE_COUNT, index / VALUE_COUNT, options));
-    }
     deck.setCardFormat(BACK_INDEX, generatedBackFace(options));
     return deck;
 }
@@ -42,9 +41,8 @@ GeneratedCardFaceFormat FaceFormat::frontFaceOf(const std::vector<Mark>& marks) 
     script.setBufferCount(GeneratedDeckFormat::BUFFER_COUNT);
     script.pushInstruction(RenderInstruction::drawSample("background", 0, FULL_CARD_PLACEMENT));
     script.pushInstruction(RenderInstruction::copy(FACE, OUTLINE));
-    for (const Mark& mark : marks) {
+    for (const Mark& mark : marks)
         script.pushInstruction(RenderInstruction::drawSample(mark.piece, mark.variant, mark.placement, true));
-    }
     script.pushInstruction(RenderInstruction::mask(OUTLINE, FACE));
     return {std::move(script)};
 }

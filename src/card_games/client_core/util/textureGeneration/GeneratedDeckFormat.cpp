@@ -7,12 +7,10 @@
 namespace qrn::card_games::client_core {
 
 GeneratedDeckFormat GeneratedDeckFormat::forStyle(const DeckParams& params) {
-    if (params.format == "standard") {
+    if (params.format == "standard")
         return StandardFormat::generatedDeckFormat(params);
-    }
-    if (params.format != "simplified") {
+    if (params.format != "simplified")
         platform::trace("Unknown format: '{}'. Defaulting to simplified.", params.format);
-    }
     return SimplifiedFormat::generatedDeckFormat(params);
 }
 

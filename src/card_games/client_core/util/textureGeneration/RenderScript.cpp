@@ -47,9 +47,8 @@ void run(const RenderInstruction& step, ScratchBuffer& buffer, RenderStack& stac
 
 void RenderScript::render(ScratchBuffer& buffer, RenderStack* renderStack,
                           const SampleCollection* sampleCollection) const {
-    if (buffer.count() < _bufferCount) {
+    if (buffer.count() < _bufferCount)
         throw platform::Error("Not enough buffers for script.");
-    }
     if (!renderStack) {
         RenderStack ownStack;
         return render(buffer, &ownStack, sampleCollection);
@@ -58,9 +57,8 @@ void RenderScript::render(ScratchBuffer& buffer, RenderStack* renderStack,
     const platform::Point half = buffer.area().center();
     const RenderStack::Scope cardUnits(
         *renderStack, Matrix::scaling(half.x, half.y).then(Matrix::translation(half.x, half.y)));
-    for (const RenderInstruction& step : _instructions) {
+    for (const RenderInstruction& step : _instructions)
         run(step, buffer, *renderStack, sampleCollection);
-    }
 }
 
 } // namespace qrn::card_games::client_core

@@ -17,18 +17,16 @@ constexpr std::string_view SCALE_REFERENCE = "scale_reference";
 constexpr std::string_view VARIANT_SEPARATOR = "__";
 
 Matrix normalizerOf(const VectorClip& child, const VectorClip* reference) {
-    if (reference) {
+    if (reference)
         return Matrix::scaling(child.scaleX() / reference->width(), child.scaleY() / reference->height());
-    }
     const double scale = std::min(child.scaleX() / child.width(), child.scaleY() / child.height());
     return Matrix::scaling(scale, scale);
 }
 
 int variantOf(std::string_view name) {
     const std::size_t separator = name.find(VARIANT_SEPARATOR);
-    if (separator == std::string_view::npos) {
+    if (separator == std::string_view::npos)
         return 0;
-    }
     name.remove_prefix(separator + VARIANT_SEPARATOR.size());
     const char* end = name.data() + name.size();
     int variant = 0;
@@ -39,9 +37,8 @@ int variantOf(std::string_view name) {
 
 void SampleCollection::extract(const platform::VectorMovie& root) {
     const auto reference = root.childByName(SCALE_REFERENCE);
-    if (!reference) {
+    if (!reference)
         platform::trace("No scale reference clip found. All assets will be scaled to an equal size.");
-    }
     for (const auto& child : root.children()) {
         const std::string& name = child->name();
         _samples[name.substr(0, name.find(VARIANT_SEPARATOR))][variantOf(name)] =

@@ -8,9 +8,8 @@ ScratchBuffer::ScratchBuffer(int width, int height, int count)
     : _buffers(count, platform::Picture(width, height)) {}
 
 void ScratchBuffer::clear() {
-    for (platform::Picture& picture : _buffers) {
+    for (platform::Picture& picture : _buffers)
         picture.fill(0);
-    }
 }
 
 void ScratchBuffer::applyMask(int from, int to) {

@@ -7,18 +7,15 @@ SpriteSheetBuilderFrame& SpriteSheetBuilder::addFrame(const std::string& name,
                                                       int y, int sheet) {
     removeFrame(name);
     SpriteSheetBuilderFrame& added = _frames[name] = {std::move(picture), x, y, sheet};
-    for (auto& [frameName, frame] : _frames) {
-        if (!frame.upToDate) {
+    for (auto& [frameName, frame] : _frames)
+        if (!frame.upToDate)
             place(frameName, frame);
-        }
-    }
     return added;
 }
 
 void SpriteSheetBuilder::removeFrame(const std::string& name) {
-    for (SpriteSheetLayout& layout : _layouts) {
+    for (SpriteSheetLayout& layout : _layouts)
         layout.removeFrame(name);
-    }
     _frames.erase(name);
 }
 

@@ -8,17 +8,15 @@ namespace qrn::card_games::client_core {
 
 const SpriteSheetFrame& SpriteSheetLayout::getFrame(const std::string& name) const {
     const auto found = _frames.find(name);
-    if (found == _frames.end()) {
+    if (found == _frames.end())
         throw platform::Error("Frame not found: '" + name + "'.");
-    }
     return found->second;
 }
 
 std::vector<std::string> SpriteSheetLayout::frameNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, frame] : _frames) {
+    for (const auto& [name, frame] : _frames)
         names.push_back(name);
-    }
     std::ranges::sort(names);
     return names;
 }
@@ -40,9 +38,8 @@ platform::XmlElement SpriteSheetLayout::generateXML() const {
 
 std::vector<platform::XmlElement> generateXML(const std::vector<SpriteSheetLayout>& layouts) {
     std::vector<platform::XmlElement> descriptions;
-    for (const SpriteSheetLayout& layout : layouts) {
+    for (const SpriteSheetLayout& layout : layouts)
         descriptions.push_back(layout.generateXML());
-    }
     return descriptions;
 }
 

@@ -67,9 +67,8 @@ GeneratedCardFaceFormat StandardFormat::generatedFrontFace(int value, int suit, 
         {suitPiece(suit), SUIT_PLACEMENT_BOTTOM},
     };
     if (value < std::ssize(PIP_PLACEMENTS)) {
-        for (const Pip& pip : PIP_PLACEMENTS.at(value)) {
+        for (const Pip& pip : PIP_PLACEMENTS.at(value))
             marks.push_back({suitPiece(suit), pipPlacement(pip, value == 0 ? ACE_PIP_SCALE : PIP_SCALE)});
-        }
     } else {
         const std::string figure = FACE_CARD_NAMES.at(value - PIP_PLACEMENTS.size());
         marks.push_back({figure + "_" + std::to_string(suit), FACE_PLACEMENT});

@@ -5,9 +5,8 @@
 namespace qrn::card_games::client_core {
 
 void TransformStack::popMatrix() {
-    if (_entries.size() == 1) {
+    if (_entries.size() == 1)
         throw platform::Error("Cannot pop the base transform off the stack.");
-    }
     _entries.pop_back();
 }
 

@@ -10,9 +10,8 @@ public:
     using Error::Error;
 
     static void unless(bool condition, const char* problem) {
-        if (!condition) {
+        if (!condition)
             throw BadEntry(problem);
-        }
     }
 };
 

@@ -23,9 +23,8 @@ constexpr double MS_BETWEEN_SOUNDS = 100;
 } // namespace
 
 bool Dealing::collect(const LogEntry& entry) {
-    if (entry.dealNum == 1) {
+    if (entry.dealNum == 1)
         _batch.clear();
-    }
     const int seat = receiverOf(entry);
     BadEntry::unless(entry.dealNum == std::ssize(_batch) + 1, "The deal is out of order.");
     BadEntry::unless(_view.hand(seat).length() == 0, "Cards are dealt to a hand that is not played out.");
@@ -57,9 +56,8 @@ void Dealing::launch(const DealtCard& dealt, double delay, const Done& onLanded)
         .onComplete([&hand, card, mine = dealt.seat == TableView::MY_SEAT, onLanded] {
             hand.addCard(card);
             card->changeFace(mine);
-            if (onLanded) {
+            if (onLanded)
                 onLanded();
-            }
         });
     JuggleManager::juggler().add(std::move(flight));
 }

@@ -12,19 +12,18 @@ EntryHandlers::EntryHandlers(TableView& view, IHeartsEngine& engine, std::functi
     : _view(view), _engine(engine), _onDealt(std::move(onDealt)) {}
 
 EntryHandlers::Next EntryHandlers::apply(const LogEntry& entry, const TablePhase::Done& done) {
-    if (isStubOfOwnCard(entry)) {
-        return entry.cmd == Cmd::DealStub ? Next::AT_ONCE : Next::NEXT_TICK;
-    }
+    if (isStubOfOwnCard(entry))
+        return entry.cmd == Cmd::DEAL_STUB ? Next::AT_ONCE : Next::NEXT_TICK;
     switch (entry.cmd) {
-    case Cmd::State:
+    case Cmd::STATE:
         return applyState(entry.after, done);
-    case Cmd::Deal:
-    case Cmd::DealStub:
+    case Cmd::DEAL:
+    case Cmd::DEAL_STUB:
         return applyDeal(entry, done);
-    case Cmd::Choice:
+    case Cmd::CHOICE:
         _tricks->applyChoice(entry, done);
         return Next::WHEN_DONE;
-    case Cmd::MoonTurn:
+    case Cmd::MOON_TURN:
         return _mooning->applyMoonTurn(entry, done) ? Next::WHEN_DONE : Next::NEXT_TICK;
     default:
         applyInstantly(entry);
@@ -44,25 +43,23 @@ void EntryHandlers::onDispose() {
 // The local player is told of his own cards twice: by name, and by the stub that everybody gets.
 bool EntryHandlers::isStubOfOwnCard(const LogEntry& entry) const {
     const bool isStub =
-        entry.cmd == Cmd::DealStub || entry.cmd == Cmd::PassedStub || entry.cmd == Cmd::ReceivedStub;
+        entry.cmd == Cmd::DEAL_STUB || entry.cmd == Cmd::PASSED_STUB || entry.cmd == Cmd::RECEIVED_STUB;
     return isStub && entry.player == _engine.myPlayerId();
 }
 
 EntryHandlers::Next EntryHandlers::applyState(const std::string& state, const TablePhase::Done& done) {
-    if (state == "dealing") {
+    if (state == "dealing")
         _view.myHand().setMaxSelections(0);
-    } else if (state == "scored") {
+    else if (state == "scored")
         _tricks->clearTrickArea();
-    } else if (state == "exchanged" && _passing->showReceivedCards(done)) {
+    else if (state == "exchanged" && _passing->showReceivedCards(done))
         return Next::WHEN_DONE;
-    }
     return Next::NEXT_TICK;
 }
 
 EntryHandlers::Next EntryHandlers::applyDeal(const LogEntry& entry, const TablePhase::Done& done) {
-    if (!_dealing->collect(entry)) {
+    if (!_dealing->collect(entry))
         return Next::AT_ONCE;
-    }
     _onDealt();
     _dealing->animate(done);
     return Next::WHEN_DONE;
@@ -70,27 +67,27 @@ EntryHandlers::Next EntryHandlers::applyDeal(const LogEntry& entry, const TableP
 
 void EntryHandlers::applyInstantly(const LogEntry& entry) {
     switch (entry.cmd) {
-    case Cmd::Seat:
+    case Cmd::SEAT:
         return _seating->applySeat(entry);
-    case Cmd::Disconnect:
-    case Cmd::Reconnect:
-        return _seating->setDisconnected(entry.player, entry.cmd == Cmd::Disconnect);
-    case Cmd::Direction:
+    case Cmd::DISCONNECT:
+    case Cmd::RECONNECT:
+        return _seating->setDisconnected(entry.player, entry.cmd == Cmd::DISCONNECT);
+    case Cmd::DIRECTION:
         return _passing->applyDirection(entry);
-    case Cmd::Passed:
-    case Cmd::PassedStub:
+    case Cmd::PASSED:
+    case Cmd::PASSED_STUB:
         return _passing->applyPassed(entry);
-    case Cmd::Received:
-    case Cmd::ReceivedStub:
+    case Cmd::RECEIVED:
+    case Cmd::RECEIVED_STUB:
         return _passing->applyReceived(entry);
-    case Cmd::Turn:
+    case Cmd::TURN:
         _passing->closeMessage();
         return _tricks->applyTurn(entry);
-    case Cmd::Winner:
+    case Cmd::WINNER:
         return _tricks->applyWinner(entry);
-    case Cmd::HeartsBroken:
+    case Cmd::HEARTS_BROKEN:
         return client_core::SoundManager::instance().playSound(client_core::sound::HEARTS_BROKEN);
-    case Cmd::MoonShot:
+    case Cmd::MOON_SHOT:
         return _mooning->close();
     default:
         return;

@@ -19,9 +19,8 @@ bool Mooning::applyMoonTurn(const LogEntry& entry, const Done& done) {
                                       {.duration = AlertOptions::UNTIL_CLOSED, .openCallback = done});
         return true;
     }
-    if (entry.answered) {
+    if (entry.answered)
         return false;
-    }
     _view.moonDialog().show(TableView::TWEEN_SPEED, done,
                             weakly([this](MoonRule rule) { _engine.chooseMoon(rule); }));
     return true;
@@ -29,9 +28,8 @@ bool Mooning::applyMoonTurn(const LogEntry& entry, const Done& done) {
 
 void Mooning::close() {
     _view.moonDialog().hide();
-    if (const auto message = std::exchange(_preMoonMessage, nullptr)) {
+    if (const auto message = std::exchange(_preMoonMessage, nullptr))
         message->close();
-    }
 }
 
 } // namespace qrn::card_games::hearts_core

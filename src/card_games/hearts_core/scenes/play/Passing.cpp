@@ -33,9 +33,8 @@ Passing::Passing(const Table& table) : TablePhase(table) {
 
 void Passing::applyDirection(const LogEntry& entry) {
     _countdown.start(_view.player(seatOf(_engine.myPlayerId())), entry.timeoutAt);
-    if (entry.answered) {
+    if (entry.answered)
         return;
-    }
     Bootstrap::instance().host().reclaimMemory();
     _view.myHand().setMaxSelections(PASS_SIZE);
 
@@ -65,18 +64,16 @@ void Passing::applyReceived(const LogEntry& entry) {
     const bool mine = seat == TableView::MY_SEAT;
     BadEntry::unless(_view.hand(seat).length() < FULL_HAND + PASS_SIZE, "The hand is full.");
     if (mine) {
-        if (_receivedCardNames.empty()) {
+        if (_receivedCardNames.empty())
             SoundManager::instance().playSound(sound::PASS_CARDS);
-        }
         _receivedCardNames.push_back(entry.card);
     }
     _view.hand(seat).addCard(std::make_shared<Card>(entry.card, mine, _view.deck()));
 }
 
 bool Passing::showReceivedCards(const Done& done) {
-    if (_receivedCardNames.empty()) {
+    if (_receivedCardNames.empty())
         return false;
-    }
     showMessage("Received cards...", {.duration = 1});
     _view.myHand().highlight(std::exchange(_receivedCardNames, {}));
     _lookTimer.start(LOOK_MS, 1, weakly(done));
@@ -84,16 +81,14 @@ bool Passing::showReceivedCards(const Done& done) {
 }
 
 void Passing::closeMessage(bool fast) {
-    if (const auto message = std::exchange(_passMessage, nullptr); message && !message->isDisposed()) {
+    if (const auto message = std::exchange(_passMessage, nullptr); message && !message->isDisposed())
         message->close(fast);
-    }
 }
 
 void Passing::passCards() {
     std::vector<std::string> names;
-    for (const auto& card : _view.myHand().getCards(true)) {
+    for (const auto& card : _view.myHand().getCards(true))
         names.push_back(card->cardName());
-    }
     if (names.size() != PASS_SIZE) {
         Alert::show("Not enough cards selected",
                     "Tap on three cards to select them.  Those cards will then be passed to another player.",

@@ -52,9 +52,8 @@ void Seating::applySeat(const LogEntry& entry) {
     BadEntry::unless(std::ranges::count(_seatEntries, entry.player, &LogEntry::player) == 0,
                      "A player has two seats.");
     _seatEntries.push_back(entry);
-    if (entry.seatId == TableView::SEAT_COUNT) {
+    if (entry.seatId == TableView::SEAT_COUNT)
         seatPlayers();
-    }
 }
 
 void Seating::setDisconnected(const std::string& playerId, bool disconnected) {
@@ -88,9 +87,8 @@ void Seating::fillSeat(int seat, const LogEntry& entry) {
 }
 
 void Seating::loadAvatars() {
-    if (!std::exchange(_avatarsLoaded, true)) {
+    if (!std::exchange(_avatarsLoaded, true))
         _engine.getAvatars(_playerIds);
-    }
 }
 
 void Seating::updateAvatars(RemoteEvent& event) {
@@ -107,9 +105,8 @@ void Seating::updateAvatars(RemoteEvent& event) {
 }
 
 void Seating::seat_clicked(const std::string& playerId) {
-    if (playerId == _engine.myPlayerId()) {
+    if (playerId == _engine.myPlayerId())
         _view.expressionPopup().show(true);
-    }
 }
 
 void Seating::picker_expressionSelected(AvatarEvent& event) {
@@ -118,9 +115,8 @@ void Seating::picker_expressionSelected(AvatarEvent& event) {
 }
 
 void Seating::engine_emoteReceived(RemoteEvent& event) {
-    if (std::ranges::count(_playerIds, event.playerId) != 0) {
+    if (std::ranges::count(_playerIds, event.playerId) != 0)
         _view.player(indexForPlayerId(event.playerId)).emote(event.expression, EMOTE_SECONDS);
-    }
 }
 
 } // namespace qrn::card_games::hearts_core

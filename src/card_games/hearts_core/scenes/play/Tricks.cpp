@@ -58,9 +58,8 @@ void Tricks::applyChoice(const LogEntry& entry, const Done& done) {
     card->setCardName(entry.card);
     card->setShowFace(true);
     card->setEnabled(false);
-    if (entry.card == "qs") {
+    if (entry.card == "qs")
         SoundManager::instance().playSound(sound::QUEEN_OF_SPADES);
-    }
     SoundManager::instance().playSound(sound::PLAY_CARD);
 
     auto flight = std::make_shared<Tween>(*card, TableView::TWEEN_SPEED, Easing::EASE_OUT);
@@ -86,9 +85,8 @@ void Tricks::applyWinner(const LogEntry& entry) {
 }
 
 void Tricks::clearTrickArea() {
-    for (const auto& card : _view.choices().removeCards()) {
+    for (const auto& card : _view.choices().removeCards())
         card->dispose();
-    }
 }
 
 void Tricks::chooseCard() {

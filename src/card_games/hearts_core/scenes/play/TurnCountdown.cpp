@@ -44,9 +44,8 @@ void TurnCountdown::tick() {
         _timer.stop();
         return;
     }
-    if (_turnTimeout <= FIRST_SECOND_SHOWN) {
+    if (_turnTimeout <= FIRST_SECOND_SHOWN)
         _turnPlayer->setTimeout(std::to_string(_turnTimeout));
-    }
     --_turnTimeout;
 }
 

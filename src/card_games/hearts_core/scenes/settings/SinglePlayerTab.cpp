@@ -93,13 +93,12 @@ void SinglePlayerTab::addRule(const Setting<bool>& setting, std::string_view cap
 
     _subscriptions += toggle.addEventListener(Event::CHANGE, [this, setting, &toggle, name] {
         SettingsManager::update(setting, toggle.isSelected());
-        if (toggle.isSelected()) {
+        if (toggle.isSelected())
             _screen.continueAlert(
                 fmt::format(
                     "You have enabled the {} setting.  This setting applies to single player games only.",
                     name),
                 "Single Player only...");
-        }
     });
 }
 
