@@ -24,8 +24,9 @@ bool needsIdentity(const std::string& command) {
 
 Client::Client(std::unique_ptr<PeerSocket> socket, Backend& backend, std::function<void(Client&)> closed)
     : _backend(backend),
-      _connection(std::move(socket), {.called = [this](const Envelope& call) { connection_called(call); },
-                                      .closed = weakly([this, closed] { closed(*this); })}) {
+      _connection(std::move(socket),
+                  {.called = [this](const Envelope& call) { connection_called(call); },
+                   .closed = weakly([this, closed = std::move(closed)] { closed(*this); })}) {
     _identificationTimer.start(
         IDENTIFICATION_TIMEOUT_MS, 1, [this] { _connection.drop("it never identified"); });
 }

@@ -1,10 +1,10 @@
 #include "server/Program.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Heap.h"
 #include "platform/runtime/Trace.h"
 #include "server/CommandLine.h"
 #include "server/GameServer.h"
-#include "server/HugePages.h"
 #include "server/Now.h"
 #include "server/net/Descriptors.h"
 #include "server/store/Database.h"
@@ -31,7 +31,7 @@ int addArticle(const std::string& databaseFile, const std::string& text) {
 
 int serve(const Options& options, platform::EventLoop& loop) {
     raiseDescriptorLimit();
-    preferHugePages();
+    platform::heap::growInHugePages();
     // Whatever reads the trace may go away first.
     std::signal(SIGPIPE, SIG_IGN);
     asio::signal_set stopSignals(loop.io(), SIGTERM, SIGINT);

@@ -65,11 +65,11 @@ std::optional<Envelope> Envelope::fromValue(const Value& value) {
     return Envelope{form->kind, messageId.asText(), fields["command"].asText(), fields["params"]};
 }
 
-Value Envelope::toValue() const {
+Value Envelope::toValue() && {
     Value::Map fields;
     if (kind != Kind::RESPONSE)
         fields.set("command", command);
-    fields.set(kind == Kind::RESPONSE ? "result" : "params", body);
+    fields.set(kind == Kind::RESPONSE ? "result" : "params", std::move(body));
     fields.set("messageId", messageId);
 
     const Form& form = *std::ranges::find(FORMS, kind, &Form::kind);

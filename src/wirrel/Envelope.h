@@ -30,7 +30,8 @@ struct Envelope {
 
     // Nothing for a value that is not a complete envelope. Params may be anything but null.
     static std::optional<Envelope> fromValue(const platform::Value& value);
-    platform::Value toValue() const;
+    platform::Value toValue() const& { return Envelope(*this).toValue(); }
+    platform::Value toValue() &&;
 };
 
 // "TIME:RANDOM:RANDOM", from the clock of the current event loop.

@@ -27,7 +27,7 @@ double timeLoad(support::TestApp& app) {
 }
 
 void measureDeck(const Arguments&) {
-    platform::heap::tuneForPictures();
+    platform::heap::growInHugePages();
     std::vector<double> generating;
     std::vector<double> reading;
     for (int round = 0; round < ROUNDS; ++round) {

@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "platform/codecs/MessagePack.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Heap.h"
 #include "platform/runtime/Random.h"
 #include "server/net/Descriptors.h"
 #include "support/Autopilot.h"
@@ -126,6 +127,7 @@ void measureServer(const Arguments& arguments) {
     const int playerCount = !arguments.empty() ? std::stoi(arguments[0]) : DEFAULT_PLAYERS;
     const int seconds = arguments.size() > 1 ? std::stoi(arguments[1]) : DEFAULT_SECONDS;
     server::raiseDescriptorLimit();
+    platform::heap::growInHugePages();
     wirrel::Wirrel::encoder = platform::message_pack::encode;
     wirrel::Wirrel::decoder = platform::message_pack::decode;
     const support::TempDirectory directory;
@@ -161,7 +163,7 @@ void measureServer(const Arguments& arguments) {
 
     report("players", static_cast<double>(std::ranges::count_if(visitors, &Visitor::isPlaying)));
     report("moves_per_second", static_cast<double>(tally.moveMs.size()) / elapsedSeconds);
-    report("games_finished", tally.games / 4);
+    report("games_finished", tally.games / 4.0);
     report("move_ms_median", percentile(tally.moveMs, 0.5));
     report("move_ms_p99", percentile(tally.moveMs, 0.99));
     report("resident_mb", peakMegabytes);

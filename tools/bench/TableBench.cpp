@@ -99,7 +99,7 @@ Frames celebrate(support::TestApp& app) {
 }
 
 void measureTable(const Arguments&) {
-    heap::tuneForPictures();
+    heap::growInHugePages();
     support::TestApp app({.width = WIDTH, .height = HEIGHT});
     TablePlayer player(app);
     app.start();

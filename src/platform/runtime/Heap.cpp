@@ -10,8 +10,9 @@
 namespace platform::heap {
 namespace {
 
-// Address space, which takes no memory until it is used. It is enough for the pictures of a large screen.
-constexpr int RESERVE_BYTES = 512 << 20;
+// Address space, which takes no memory until it is used. It is enough for the pictures of a large screen,
+// or for a server with 20,000 players; a heap that grows beyond it goes on in ordinary pages.
+constexpr int RESERVE_BYTES = 1000 << 20;
 
 void adviseHugePages(void* block, std::size_t bytes) {
     const auto offsetInPage =
@@ -21,7 +22,7 @@ void adviseHugePages(void* block, std::size_t bytes) {
 
 } // namespace
 
-void tuneForPictures() {
+void growInHugePages() {
     // A sanitizer's allocator, for one, takes no such settings.
     if (mallopt(M_MMAP_MAX, 0) == 0 || mallopt(M_TRIM_THRESHOLD, 2 * RESERVE_BYTES) == 0)
         return;
@@ -35,7 +36,7 @@ void tuneForPictures() {
 void trim() {
     malloc_trim(0);
     // Trimming has taken the reserve too.
-    tuneForPictures();
+    growInHugePages();
 }
 
 } // namespace platform::heap

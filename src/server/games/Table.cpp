@@ -26,8 +26,15 @@ bool holds(const Value& entry, std::string_view field, std::string_view text) {
     return value.isText() && value.asText() == text;
 }
 
-bool isVisibleTo(const Value& entry, const Seat& seat) {
-    return holds(entry, "scope", "broadcast") || holds(entry, "visibleTo", seat.name);
+// What is for this seat alone is moved out, and leaves a null behind.
+Rules::Entries takeVisible(Rules::Entries& entries, const Seat& seat) {
+    Rules::Entries visible;
+    for (Value& entry : entries)
+        if (holds(entry, "visibleTo", seat.name))
+            visible.push_back(std::exchange(entry, nullptr));
+        else if (holds(entry, "scope", "broadcast"))
+            visible.push_back(entry);
+    return visible;
 }
 
 bool isTimeoutTooMany(const Value& entry, const Seat& seat) {
@@ -107,13 +114,13 @@ Seat* Table::seatOf(const Player& player) {
 // Nobody is told of a result that is not committed.
 void Table::play(const std::function<Rules::Outcome(int ticks)>& step) {
     try {
-        const auto [entries, ticksToNextEvent] = step(_clock.takeTicks());
+        auto [entries, ticksToNextEvent] = step(_clock.takeTicks());
         _clock.wakeAfter(ticksToNextEvent,
                          [this] { play([this](int ticks) { return _rules.wait(_uuid, ticks); }); });
         const bool isOver = !entries.empty() && holds(entries.back(), "cmd", "gameover");
         if (isOver)
             record(entries.back()["result"]);
-        publish(entries);
+        publish(std::move(entries));
         if (isOver)
             _over(*this);
     } catch (const std::exception& error) {
@@ -130,15 +137,14 @@ void Table::record(const Value& result) {
     _scores.record(_uuid, scores, now());
 }
 
-void Table::publish(const Rules::Entries& entries) {
+void Table::publish(Rules::Entries entries) {
     for (const Seat& seat : _seats) {
         if (!seat.player)
             continue;
-        Rules::Entries visible;
-        std::ranges::copy_if(entries, std::back_inserter(visible),
-                             [&](const Value& entry) { return isVisibleTo(entry, seat); });
-        seat.player->sendEntries(std::move(visible));
-        if (std::ranges::any_of(entries, [&](const Value& entry) { return isTimeoutTooMany(entry, seat); }))
+        const bool isDropped =
+            std::ranges::any_of(entries, [&](const Value& entry) { return isTimeoutTooMany(entry, seat); });
+        seat.player->sendEntries(takeVisible(entries, seat));
+        if (isDropped)
             seat.player->close();
     }
 }

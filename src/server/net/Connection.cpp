@@ -79,7 +79,7 @@ void Connection::send(Envelope envelope) {
         return;
     if (_socket->backlog() > MAX_BACKLOG)
         return drop("it does not read");
-    _socket->send(wirrel::frame(platform::message_pack::encode(envelope.toValue())));
+    _socket->send(wirrel::frame(platform::message_pack::encode(std::move(envelope).toValue())));
 }
 
 } // namespace server

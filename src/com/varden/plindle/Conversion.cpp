@@ -54,7 +54,7 @@ std::optional<std::size_t> lengthAsList(const std::vector<Value::Map::Entry>& pa
     return length;
 }
 
-Value toListOrMap(std::vector<Value::Map::Entry> pairs) {
+Value toListOrMap(std::vector<Value::Map::Entry>&& pairs) {
     if (const auto length = lengthAsList(pairs)) {
         Value::List list(*length);
         for (auto& [key, value] : pairs)
@@ -69,12 +69,35 @@ Value toListOrMap(std::vector<Value::Map::Entry> pairs) {
 
 Value convert(lua_State* lua, int index, int depth);
 
+bool isNumber(lua_State* lua, int index, std::size_t number) {
+    return lua_type(lua, index) == LUA_TNUMBER && lua_tonumber(lua, index) == static_cast<double>(number);
+}
+
+// Replaces the key and the value on the stack by the table's next; false when there are no more.
+bool nextPair(lua_State* lua, int index) {
+    lua_pop(lua, 1);
+    return lua_next(lua, index) != 0;
+}
+
 Value convertTable(lua_State* lua, int index, int depth) {
     if (depth > MAX_DEPTH || !lua_checkstack(lua, SLOTS_PER_LEVEL))
         throwUnsupported();
+
+    // A plain sequence is walked from 1 upwards, and needs no keys.
+    Value::List sequence;
+    sequence.reserve(std::min(lua_rawlen(lua, index), USUAL_TABLE_SIZE));
+    lua_pushnil(lua);
+    bool more = lua_next(lua, index) != 0;
+    for (; more && isNumber(lua, -2, sequence.size() + 1); more = nextPair(lua, index))
+        sequence.push_back(convert(lua, -1, depth + 1));
+    if (!more)
+        return sequence;
+
     std::vector<Value::Map::Entry> pairs;
     pairs.reserve(USUAL_TABLE_SIZE);
-    for (lua_pushnil(lua); lua_next(lua, index) != 0; lua_pop(lua, 1))
+    for (Value& element : sequence)
+        pairs.push_back({std::to_string(pairs.size() + 1), std::move(element)});
+    for (; more; more = nextPair(lua, index))
         pairs.push_back({convert(lua, -2, depth + 1).toText(), convert(lua, -1, depth + 1)});
     return toListOrMap(std::move(pairs));
 }

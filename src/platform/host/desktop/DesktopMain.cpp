@@ -17,7 +17,7 @@ int runOnDesktop(int argc, const char* const* argv, const ApplicationDescriptor&
             std::fputs(text->c_str(), stdout);
             return EXIT_SUCCESS;
         }
-        heap::tuneForPictures();
+        heap::growInHugePages();
         const SystemClock clock;
         EventLoop loop(clock);
         DesktopHost host(descriptor, std::get<DesktopOptions>(request));
