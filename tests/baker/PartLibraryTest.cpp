@@ -57,7 +57,7 @@ TEST(PartLibrary, SaysWhatIsWrongWithASource) {
         {"<endless/>", "the part \"endless\" uses itself"},
     };
     for (const auto& [source, message] : cases)
-        EXPECT_EQ(support::errorOf([&] { expand(source); }), message);
+        EXPECT_EQ(support::errorOf([&, &source = source] { expand(source); }), message);
 }
 
 } // namespace

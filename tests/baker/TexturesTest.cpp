@@ -69,7 +69,7 @@ TEST_F(Textures, ABadSourceFailsWithItsFileName) {
          "the texture name \"a-down\" is used twice"},
     };
     for (const auto& [source, reason] : cases) {
-        const std::string message = support::errorOf([&] { bake(source); });
+        const std::string message = support::errorOf([&, &source = source] { bake(source); });
         EXPECT_TRUE(message.starts_with(_directory.path("source.xml") + ": " + reason)) << message;
         EXPECT_FALSE(_directory.exists("baked.xml"));
     }

@@ -40,7 +40,7 @@ TEST_F(LibrariesTest, MisuseIsNamed) {
         {"AiBase:new():chooseCardToPlay()", "Must override"},
     };
     for (const auto& [code, message] : cases)
-        EXPECT_TRUE(support::errorOf([&] { lua.eval(code); }).ends_with(message)) << code;
+        EXPECT_TRUE(support::errorOf([&, &code = code] { lua.eval(code); }).ends_with(message)) << code;
 }
 
 TEST_F(LibrariesTest, JsonAgreesWithAnotherImplementation) {
@@ -56,7 +56,7 @@ TEST_F(LibrariesTest, JsonAgreesWithAnotherImplementation) {
     EXPECT_EQ(lua.call("again", {R"({"gone": null})"}), Value("[]"));
 
     for (const std::string& text :
-         std::vector<std::string>{"", "[1,]", "[1 2]", "{\"a\":1", "{a:1}", "\"open", "\"\\x\"", "0x10",
+         std::vector<std::string>{"", "[1,]", "[1 2]", "{\"a\":1", "{a:1}", "\"open", R"("\x")", "0x10",
                                   "1 1", std::string(9999, '[')})
         EXPECT_ANY_THROW(lua.call("again", {text})) << text;
 }

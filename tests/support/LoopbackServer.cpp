@@ -31,7 +31,8 @@ public:
 
     void drop() {
         isOpen = false;
-        _socket.close();
+        std::error_code ignored;
+        _socket.close(ignored);
     }
 
     void read() {
@@ -95,7 +96,8 @@ LoopbackServer::LoopbackServer(OnReceived onReceived, int port)
 }
 
 LoopbackServer::~LoopbackServer() {
-    _listener->acceptor.close();
+    std::error_code ignored;
+    _listener->acceptor.close(ignored);
     for (const auto& connection : _listener->connections)
         connection->drop();
 }

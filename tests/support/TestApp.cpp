@@ -156,7 +156,7 @@ void TestApp::tapAlertButton(std::string_view label) {
             }
         }
     }
-    throw Error(fmt::format("The alert \"{}\" has no button \"{}\".", alertTitle(), label));
+    throw Error(fmt::format(R"(The alert "{}" has no button "{}".)", alertTitle(), label));
 }
 
 void TestApp::createHost() {

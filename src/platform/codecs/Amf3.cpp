@@ -89,7 +89,7 @@ private:
     }
 
     void writeNumber(double number) {
-        if (number >= -U29_RANGE / 2 && number < U29_RANGE / 2 && number == std::trunc(number)) {
+        if (number >= -U29_RANGE / 2.0 && number < U29_RANGE / 2.0 && number == std::trunc(number)) {
             put(INTEGER);
             writeU29(static_cast<std::uint32_t>(static_cast<std::int32_t>(number) & (U29_RANGE - 1)));
         } else {

@@ -160,7 +160,9 @@ TEST(MessagePack, NestsUpTo64Deep) {
 }
 
 TEST(MessagePack, TakesAListAsAKeyOnlyWhileItIsSmall) {
-    const auto mapWithKey = [](Value::List key) { return '\x81' + message_pack::encode(key) + '\x01'; };
+    const auto mapWithKey = [](const Value::List& key) {
+        return '\x81' + message_pack::encode(key) + '\x01';
+    };
     EXPECT_EQ(message_pack::decode(mapWithKey({1, 2})), Value(Value::Map{{"1,2", 1}}));
     EXPECT_THROW(message_pack::decode(mapWithKey({1, std::string(1000, 'x')})), Error);
 }

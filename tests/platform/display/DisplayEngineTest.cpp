@@ -131,7 +131,7 @@ TEST_F(DisplayEngineTest, ATextureOutlivesItsEngine) {
 
 TEST_F(DisplayEngineTest, TheStatisticsStayOnTopAtTheirAnchor) {
     engine->showStatsAt(HAlign::CENTER, VAlign::TOP, 2);
-    EXPECT_NEAR(litArea().center().x, WIDTH / 2, 3);
+    EXPECT_NEAR(litArea().center().x, WIDTH / 2.0, 3);
     engine->stage()->add<Quad>(WIDTH, HEIGHT);
     engine->advanceTime(0.1);
     EXPECT_TRUE(shows(41, 1, 0x404040));

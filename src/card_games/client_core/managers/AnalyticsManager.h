@@ -18,7 +18,7 @@ namespace qrn::card_games::client_core {
 class AnalyticsManager : public Manager<AnalyticsManager> {
 public:
     static constexpr std::string_view NAME = "AnalyticsManager";
-    static constexpr std::string_view FULL_STOP = "";
+    static constexpr std::string_view FULL_STOP{};
     static constexpr double NO_VALUE = std::numeric_limits<double>::quiet_NaN();
 
     explicit AnalyticsManager(SingletonBlocker);

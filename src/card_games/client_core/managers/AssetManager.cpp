@@ -166,7 +166,7 @@ void AssetManager::enqueue(const std::string& path) {
     }
 }
 
-void AssetManager::loadQueue(std::function<void(double)> onProgress) {
+void AssetManager::loadQueue(const std::function<void(double)>& onProgress) {
     loadNext(_queue.size(), onProgress);
 }
 

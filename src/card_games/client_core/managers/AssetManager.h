@@ -73,7 +73,7 @@ public:
     // Queues an installed atlas or sound, or a directory of them. `loadQueue` loads one in each turn and
     // reports the fraction that is done. A file that is missing or damaged is an error that names it.
     void enqueue(const std::string& path);
-    void loadQueue(std::function<void(double)> onProgress);
+    void loadQueue(const std::function<void(double)>& onProgress);
 
 protected:
     void onDispose() override;

@@ -12,7 +12,7 @@ namespace qrn::card_games::client_core {
 class RateManager : public Manager<RateManager> {
 public:
     static constexpr std::string_view NAME = "RateManager";
-    static constexpr std::string_view FULL_STOP = "";
+    static constexpr std::string_view FULL_STOP{};
 
     explicit RateManager(SingletonBlocker);
 

@@ -17,7 +17,7 @@ namespace qrn::card_games::client_core {
 class ViralManager : public Manager<ViralManager> {
 public:
     static constexpr std::string_view NAME = "ViralManager";
-    static constexpr std::string_view FULL_STOP = "";
+    static constexpr std::string_view FULL_STOP{};
 
     explicit ViralManager(SingletonBlocker);
 

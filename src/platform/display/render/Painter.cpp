@@ -6,6 +6,7 @@
 #include "platform/graphics/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -175,7 +176,7 @@ QuadBatch::Material Painter::materialFor(GpuTexture* texture, Sampling sampling)
 
 QuadBatch::Color Painter::vertexColor(std::uint32_t color) const {
     const auto faded = [this](unsigned channel) {
-        return static_cast<std::uint8_t>(channel * _state.alpha + 0.5);
+        return static_cast<std::uint8_t>(std::lround(channel * _state.alpha));
     };
     // A premultiplied colour that covers nothing is added, so additive quads need no batch of their own.
     const unsigned coverage = _state.blendMode == BlendMode::ADD ? 0 : 255;

@@ -32,7 +32,10 @@ Simulation::Simulation(Directory directory) : _directory(std::move(directory)), 
 void Simulation::answer(Request request, std::function<void(Outcome)> callback) {
     const Conduct conduct = _conducts[request];
     if (conduct.outcome != Outcome::STALL)
-        EventLoop::current().schedule(conduct.delayMs, [=] { callback(conduct.outcome); }).detach();
+        EventLoop::current()
+            .schedule(conduct.delayMs,
+                      [conduct, callback = std::move(callback)] { callback(conduct.outcome); })
+            .detach();
 }
 
 void Simulation::record(std::string_view call, const Value::Map& details) {

@@ -63,7 +63,7 @@ TEST_F(PlindleTest, ReportsFailuresAndStaysUsable) {
         {"local t = {} t.a, t.b = t, t return t", unsupported},
     };
     for (const auto& [code, message] : cases) {
-        EXPECT_EQ(errorOf([&] { lua.eval(code); }), message) << code;
+        EXPECT_EQ(errorOf([&, &code = code] { lua.eval(code); }), message) << code;
         EXPECT_EQ(lua.eval("return 5"), Value(5));
     }
 }

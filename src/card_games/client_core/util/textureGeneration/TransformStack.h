@@ -12,7 +12,7 @@ class TransformStack {
 public:
     const platform::Matrix& transform() const { return _entries.back(); }
 
-    void pushCopy() { _entries.push_back(platform::Matrix(transform())); }
+    void pushCopy() { _entries.push_back(transform()); }
     // Throws at the base entry.
     void popMatrix();
 

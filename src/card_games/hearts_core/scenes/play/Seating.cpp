@@ -65,7 +65,7 @@ void Seating::seatPlayers() {
     BadEntry::unless(mine != _seatEntries.end(), "The local player has no seat.");
     BadEntry::unless(std::ranges::all_of(mine->cards, Card::isCardName),
                      "The local player's cards are hidden.");
-    std::ranges::rotate(_seatEntries, mine);
+    std::rotate(_seatEntries.begin(), mine, _seatEntries.end());
 
     _playerIds.clear();
     for (int seat = 0; seat < TableView::SEAT_COUNT; ++seat) {

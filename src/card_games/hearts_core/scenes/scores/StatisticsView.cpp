@@ -30,7 +30,7 @@ std::string percentage(double percent) {
 
 // The player's own score comes first.
 TableRow rowOf(StatsRecord::Game game) {
-    std::ranges::stable_partition(game.scores, &StatsRecord::Score::me);
+    std::ranges::stable_sort(game.scores, std::greater(), &StatsRecord::Score::me);
     TableRow row;
     for (const StatsRecord::Score& score : game.scores) {
         if (!score.me || row.empty())
