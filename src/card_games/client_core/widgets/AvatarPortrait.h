@@ -10,10 +10,10 @@ class AvatarImage;
 // ring reaches a little beyond it.
 class AvatarPortrait : public platform::Sprite {
 public:
-    static constexpr std::string_view GOLDEN_RING = "settings_scene/account/avatar_circle";
+    static constexpr std::string_view PLAYER_RING = "settings_scene/account/avatar_circle";
     static constexpr double RING_SCALE = 1.15;
 
-    AvatarPortrait(const std::string& avatarName, double size, std::string_view ring = GOLDEN_RING,
+    AvatarPortrait(const std::string& avatarName, double size, std::string_view ring = PLAYER_RING,
                    std::uint32_t discColor = 0xFFFFFF);
 
     void setAvatarName(const std::string& avatarName);

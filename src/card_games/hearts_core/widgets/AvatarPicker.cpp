@@ -24,7 +24,7 @@ constexpr double PRESSED_SCALE = 0.94;
 } // namespace
 
 AvatarPicker::AvatarPicker(std::string choice)
-    : _choice(std::move(choice)), _highlight(add<ScaledImage>(AvatarPortrait::GOLDEN_RING)) {
+    : _choice(std::move(choice)), _highlight(add<ScaledImage>(AvatarPortrait::PLAYER_RING)) {
     _highlight->scaleToHeight(DeviceManager::scaled(AvatarPortrait::RING_SCALE * AVATAR_SIZE));
     _highlight->alignPivot();
     for (int index = 0; index < SLOT_COUNT; ++index)

@@ -46,7 +46,7 @@ TEST_F(PickNameTest, SavesTheNameAndAnAvatarOfAnotherPage) {
     EXPECT_EQ(app.visible<AvatarImage>().size(), 1U + 2);
     app.host().tap(*app.visible<AvatarImage>().back());
     turnPages(-11);
-    EXPECT_FALSE(app.picture(client_core::AvatarPortrait::GOLDEN_RING));
+    EXPECT_FALSE(app.picture(client_core::AvatarPortrait::PLAYER_RING));
     for (const auto& avatar : app.visible<AvatarImage>())
         EXPECT_GT(avatar->width(), 0) << avatar->avatarName();
 
