@@ -28,9 +28,25 @@ constexpr std::pair<std::string_view, std::string_view> OPPONENT_AVATARS[] = {
     {"BettyBot", "female_avatar_1"},
 };
 
+// A saved game goes on under the name that the player had when it began, since that name is all through it.
+// One that names no player of its own is left to the loading, which sets it aside.
+std::string playerOfSavedGame(std::string currentName) {
+    SinglePlayerManager& manager = SinglePlayerManager::instance();
+    if (!manager.savedGameExists())
+        return currentName;
+    try {
+        const Value saved = platform::json::decode(manager.loadSavedGame().value_or(""));
+        for (const Value& player : saved["conductor"]["_players"].listOrEmpty())
+            if (player["human"].booleanOr(false) && !player["id"].textOr("").empty())
+                return player["id"].asText();
+    } catch (const platform::Error&) {
+    }
+    return currentName;
+}
+
 } // namespace
 
-Local::Local(std::string myPlayerId) : Engine(std::move(myPlayerId)) {
+Local::Local(std::string myPlayerId) : Engine(playerOfSavedGame(std::move(myPlayerId))) {
     evalLua("require 'engine'");
     evalLua("Scheduler.gcTimerStart()");
     _started = resumeSavedGame();

@@ -7,8 +7,9 @@
 namespace qrn::card_games::client_core {
 
 // Plays a single-player game in the rules scripts: it ticks their clock, and polls their log for what the
-// local player may see. It resumes the saved game when there is one, but never writes it; the table does that
-// through the SinglePlayerManager. An error in the scripts is not caught.
+// local player may see. It resumes the saved game when there is one, under the name that it began with, but
+// never writes it; the table does that through the SinglePlayerManager. An error in the scripts is not
+// caught.
 class Local : public Engine {
 public:
     double estimatedTime() const override;

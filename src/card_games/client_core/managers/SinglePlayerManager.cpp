@@ -3,7 +3,6 @@
 #include "card_games/client_core/Bootstrap.h"
 #include "card_games/client_core/engine/Local.h"
 #include "card_games/client_core/engine/LogEntry.h"
-#include "card_games/client_core/managers/SettingsManager.h"
 #include "card_games/client_core/resources/FileReader.h"
 #include "card_games/client_core/resources/FileWriter.h"
 #include "platform/runtime/Error.h"
@@ -57,8 +56,6 @@ bool isWin(const GameResult& result) {
 SinglePlayerManager::SinglePlayerManager(SingletonBlocker) {
     changeStorage(
         [](const Directory& storage) { storage.removeAllBut(SAVE_DIRECTORY, Bootstrap::appVersion()); });
-    _subscriptions += SettingsManager::instance().addEventListener(SettingsEvent::CHANGED, this,
-                                                                   &SinglePlayerManager::settings_changed);
 }
 
 bool SinglePlayerManager::savedGameExists() const {
@@ -126,17 +123,6 @@ Value::List SinglePlayerManager::readHistory() {
 
 void SinglePlayerManager::writeHistory(Value::List history) {
     _tracker.run<FileWriter>(std::string(HISTORY_FILE), std::move(history));
-}
-
-void SinglePlayerManager::settings_changed(const SettingsEvent& event) {
-    if (event.data.name != setting::NAME.name || event.data.value == event.data.previousValue)
-        return;
-    auto text = loadSavedGame();
-    deleteSavedGame();
-    if (_withdrawn && _withdrawn->owner == event.data.value)
-        _tracker.run<FileWriter>(savedGameFile(), std::exchange(_withdrawn, std::nullopt)->text);
-    if (text)
-        _withdrawn = {event.data.previousValue, std::move(*text)};
 }
 
 } // namespace qrn::card_games::client_core

@@ -8,12 +8,11 @@
 namespace qrn::card_games::client_core {
 
 class Local;
-class SettingsEvent;
 struct LogEntry;
 
 // Keeps the one saved single-player game and the history of finished ones. A saved game belongs to one
-// version of the application and to one player name, and goes when either changes. A problem with a file
-// is traced and never thrown.
+// version of the application, and goes when that changes; it goes on under the name that it was begun with,
+// whatever the player is called meanwhile. A problem with a file is traced and never thrown.
 class SinglePlayerManager : public Manager<SinglePlayerManager> {
 public:
     static constexpr std::string_view NAME = "SinglePlayerManager";
@@ -39,19 +38,10 @@ public:
     void clearStats();
 
 private:
-    // A new name is stored before the server has agreed to it. Should the server refuse, the old name comes
-    // back, and its game with it.
-    struct WithdrawnGame {
-        platform::Value owner;
-        std::string text;
-    };
-
     platform::Value::List readHistory();
     void writeHistory(platform::Value::List history);
-    void settings_changed(const SettingsEvent& event);
 
     ResourceTracker _tracker;
-    std::optional<WithdrawnGame> _withdrawn;
 };
 
 } // namespace qrn::card_games::client_core

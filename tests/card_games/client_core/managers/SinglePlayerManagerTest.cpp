@@ -64,16 +64,13 @@ TEST_F(SinglePlayerManagerTest, AMissingOrDamagedHistoryIsEmptyAndBadElementsAre
     EXPECT_EQ(manager().stats().winningPercent, 50);
 }
 
-TEST_F(SinglePlayerManagerTest, OnlyAnotherNameDeletesTheSavedGame) {
+TEST_F(SinglePlayerManagerTest, NoNameChangeTouchesTheSavedGame) {
     SettingsManager::update(setting::NAME, "Ann");
     app.storage().write(savedGameFile(), "text");
-    SettingsManager::update(setting::NAME, "Ann");
-    SettingsManager::update(setting::DIFFICULTY, 9);
+    for (const char* name : {"Anne", "", "Bo"})
+        SettingsManager::update(setting::NAME, name);
+    app.restart();
     EXPECT_EQ(manager().loadSavedGame(), "text");
-
-    SettingsManager::update(setting::NAME, "Anne");
-    EXPECT_FALSE(manager().savedGameExists());
-    EXPECT_FALSE(manager().loadSavedGame());
 }
 
 TEST_F(SinglePlayerManagerTest, StartUpDeletesTheSavesOfOtherVersions) {

@@ -163,13 +163,8 @@ TEST_F(HeartsLocalTest, ASavedGameThatCannotBeLoadedIsSetAsideForANewOne) {
     const auto replaced = [&](std::string_view from, std::string_view to) {
         return std::string(sound).replace(sound.find(from), from.size(), to);
     };
-    std::string anotherPlayers = sound;
-    for (auto at = sound.find("Ann"); at != std::string::npos; at = sound.find("Ann", at + 1))
-        anotherPlayers[at] = 'E';
-
-    for (const std::string& text :
-         {std::string(), sound.substr(0, sound.size() / 2), std::string("[]"),
-          std::string("\") os.exit(3) --]]\\"), replaced("\"left\"", "\"up\""), anotherPlayers}) {
+    for (const std::string& text : {std::string(), sound.substr(0, sound.size() / 2), std::string("[]"),
+                                    std::string("\") os.exit(3) --]]\\"), replaced("\"left\"", "\"up\"")}) {
         app.storage().write(saveFile("saved_game.txt"), text);
         open();
         EXPECT_TRUE(engine->savedGameWasDamaged());
@@ -177,6 +172,21 @@ TEST_F(HeartsLocalTest, ASavedGameThatCannotBeLoadedIsSetAsideForANewOne) {
         EXPECT_EQ(app.storage().read(saveFile("damaged_game.txt")), text);
         playUntil(Cmd::TURN);
     }
+}
+
+TEST_F(HeartsLocalTest, AGameGoesOnUnderTheNameThatItBeganWith) {
+    open();
+    playUntil(Cmd::TURN);
+    manager().saveGame(*engine);
+    SettingsManager::update(setting::NAME, "Bob");
+    open();
+    EXPECT_FALSE(engine->savedGameWasDamaged());
+    EXPECT_EQ(engine->myPlayerId(), "Ann");
+    EXPECT_EQ(playUntil(Cmd::TURN).player, "Ann");
+
+    manager().deleteSavedGame();
+    open();
+    EXPECT_EQ(engine->myPlayerId(), "Bob") << "a new game takes the present name";
 }
 
 TEST_F(HeartsLocalTest, ANameFullOfQuotesSurvivesPlayingAndSaving) {

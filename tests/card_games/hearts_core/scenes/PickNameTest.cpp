@@ -4,6 +4,7 @@
 #include "card_games/client_core/widgets/AvatarPortrait.h"
 #include "card_games/hearts_core/widgets/PageArrows.h"
 #include "platform/controls/Alert.h"
+#include "support/LoopbackServer.h"
 #include "support/TestClient.h"
 
 namespace qrn::card_games::hearts_core {
@@ -73,7 +74,28 @@ TEST_F(PickNameTest, ARefusedNameCostsNeitherTheOldOneNorTheSavedGame) {
 
     player.saveName("Bobby");
     EXPECT_EQ(app.alertTitle(), "Name Changed");
-    EXPECT_FALSE(hasSavedGame());
+    EXPECT_TRUE(hasSavedGame()) << "nor does a granted one";
+}
+
+TEST_F(PickNameTest, ANameKeptOnTheDeviceOnlyTakesNoSavedGameWithItWhenTheServerUndoesIt) {
+    app.useServer(support::LoopbackServer::CLOSED_PORT);
+    app.restart();
+    player.openPickName();
+    player.saveName("Zed");
+    EXPECT_EQ(app.alertTitle(), "Name Change Failure");
+    app.tapAlertButton("Continue");
+    app.waitForScene("MainMenu");
+    const auto cards = beginSinglePlayerGame();
+    player.backToMainMenu();
+
+    app.useServer(server.port());
+    app.restart();
+    EXPECT_EQ(storedName(), "Ann");
+    player.tapSinglePlayer();
+    EXPECT_EQ(app.alertTitle(), "Continue game?");
+    app.tapAlertButton("Continue Game");
+    EXPECT_EQ(cardsAtPrompt(), cards);
+    EXPECT_TRUE(app.showsText("Zed")) << "the game goes on under the name that it began with";
 }
 
 TEST_F(PickNameTest, LeavingDropsTheAnswer) {
