@@ -64,7 +64,7 @@ void Remote::getAvatars(const std::vector<std::string>& playerIds) {
 }
 
 void Remote::onDispose() {
-    _socket->dispose();
+    _socket->dismiss();
     Engine::onDispose();
 }
 

@@ -26,7 +26,7 @@ ServiceCall::ServiceCall(ServiceRequest request, OnEnded onEnded)
 }
 
 void ServiceCall::onDispose() {
-    _socket->dispose();
+    _socket->dismiss();
     Disposable::onDispose();
 }
 

@@ -53,10 +53,18 @@ void GameSocket::connected() {
         return;
     if (SettingsManager::isTokenLocked() && !_options.mayStandInForLockedToken)
         return identification_failed();
-    sendRequest(
-        IDENTIFICATION, identificationParams(),
-        [this](const Value& answer) { identification_succeeded(answer); },
-        [this] { identification_failed(); }, NETWORK_TIMEOUT);
+    Value params = identificationParams();
+    _makingAccount = params["token"].textOr("").empty();
+    sendRequest(IDENTIFICATION, std::move(params),
+                weakly([this](const Value& answer) { identification_succeeded(answer); }),
+                weakly([this] { identification_failed(); }), NETWORK_TIMEOUT);
+}
+
+void GameSocket::dismiss() {
+    if (!_makingAccount)
+        return dispose();
+    if (!_dismissed)
+        _dismissed = sharedAs<GameSocket>();
 }
 
 void GameSocket::receivedPingHandler(wirrel::RpcReceivedRequest& request) {
@@ -65,17 +73,26 @@ void GameSocket::receivedPingHandler(wirrel::RpcReceivedRequest& request) {
     _lastPingArrivalMs = EventLoop::current().clock().now();
 }
 
+// A listener may dismiss the socket, whose work then ends with the storing.
 void GameSocket::identification_succeeded(const Value& answer) {
     const std::optional<Identity> identity = readAnswer(IDENTIFICATION, answer, Identity::fromValue);
     if (!identity)
         return identification_failed();
     _identified = true;
-    dispatchEvent(GameSocketEvent(GameSocketEvent::IDENTIFICATION_SUCCESS));
+    _makingAccount = false;
+    if (!_dismissed)
+        dispatchEvent(GameSocketEvent(GameSocketEvent::IDENTIFICATION_SUCCESS));
     identity->store();
+    if (_dismissed)
+        std::exchange(_dismissed, nullptr)->dispose();
 }
 
 void GameSocket::identification_failed() {
-    dispatchEvent(GameSocketEvent(GameSocketEvent::IDENTIFICATION_FAILURE));
+    _makingAccount = false;
+    if (_dismissed)
+        std::exchange(_dismissed, nullptr)->dispose();
+    else
+        dispatchEvent(GameSocketEvent(GameSocketEvent::IDENTIFICATION_FAILURE));
 }
 
 } // namespace qrn::card_games::client_core

@@ -19,6 +19,10 @@ struct GameSocketOptions {
 // One connection to the configured game server, owned by a service or by the remote engine. It can identify
 // the player on connecting, which it reports as a GameSocketEvent before it stores the identity that the
 // server answers with. It also follows the server's clock from its pings.
+//
+// An identification without a token makes the server open an account, whose token only this connection
+// will ever carry. So its owner lets go of it by `dismiss`, which keeps such a connection until that answer
+// has been stored (or has failed), and disposes any other at once.
 class GameSocket final : public wirrel::RpcWirrel {
 public:
     // Seconds to wait for the identification.
@@ -29,6 +33,9 @@ public:
     // The server's clock in seconds; 0 while it is not known.
     double estimatedTime() const;
     bool isIdentified() const { return _identified; }
+
+    // In place of dispose, for its owner. Nothing is reported from here on.
+    void dismiss();
 
 protected:
     void connected() override;
@@ -42,6 +49,10 @@ private:
     double _lastServerTime = 0;
     double _lastPingArrivalMs = 0;
     bool _identified = false;
+    // While an identification without a token waits for its answer.
+    bool _makingAccount = false;
+    // Itself, while dismissed and still making the account.
+    std::shared_ptr<GameSocket> _dismissed;
 };
 
 } // namespace qrn::card_games::client_core

@@ -182,6 +182,19 @@ TEST_F(ServiceTest, ANameChangeGivesUpSoonerThanTheOthers) {
     EXPECT_EQ(outcomes.size(), 2);
 }
 
+TEST_F(ServiceTest, LeavingDuringTheFirstIdentificationKeepsTheAccountThatItMakes) {
+    server.stopAnswering("identification");
+    start<CheckService>();
+    tracker.dispose();
+    server.respond("identification", json::decode(R"({"player_id": "Ann", "token": "token-of-ann",
+                                                      "avatar_key": "female_avatar_1"})"));
+    app.settle();
+    EXPECT_EQ(storedIdentity(), ANN);
+    EXPECT_EQ(server.commands(), Texts{"identification"});
+    EXPECT_FALSE(server.latestPeer().isOpen);
+    EXPECT_EQ(outcomes, Texts());
+}
+
 TEST_F(ServiceTest, ADisposedServiceClosesItsConnectionAndSaysNothing) {
     start<ScoresService>();
     // The callback leaves its screen, which disposes its own service and the waiting one.

@@ -62,6 +62,29 @@ TEST_F(GameSocketTest, TheIdentityIsStoredEvenWhenAListenerDisposesTheSocket) {
     EXPECT_EQ(storedIdentity(), "Bo t default");
 }
 
+// The account that a first identification makes is known by the token in its answer alone.
+TEST_F(GameSocketTest, ADismissedSocketWaitsOnlyForTheAnswerThatMakesAnAccount) {
+    server.stopAnswering("identification");
+    for (const bool answered : {false, true}) {
+        connect();
+        std::exchange(socket, nullptr)->dismiss();
+        app.settle();
+        EXPECT_TRUE(server.latestPeer().isOpen);
+        if (answered)
+            server.respond("identification",
+                           json::decode(R"({"player_id": "Bo", "token": "t", "avatar_key": "x"})"));
+        app.advance(answered ? 0 : 11'000);
+        EXPECT_FALSE(server.latestPeer().isOpen);
+        EXPECT_EQ(events, Events()) << "a dismissed socket reports nothing";
+    }
+    EXPECT_EQ(storedIdentity(), "Bo t default");
+
+    connect();
+    const std::shared_ptr<GameSocket> withToken = std::exchange(socket, nullptr);
+    withToken->dismiss();
+    EXPECT_TRUE(withToken->isDisposed());
+}
+
 TEST_F(GameSocketTest, AnAnswerWithoutNameOrTokenStoresNothing) {
     connect();
     for (const char* answer : {"null", R"({"player_id": "Bo"})", R"({"token": "t"})",
