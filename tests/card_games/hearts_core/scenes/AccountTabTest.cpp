@@ -288,6 +288,12 @@ TEST_F(AccountTabTest, OnADesktopAsBuiltOnlyTheNamePlateLeadsAnywhere) {
     EXPECT_EQ(app.sceneName(), "PickName");
 }
 
+TEST_F(AccountTabTest, ShortensALongNameByCharacters) {
+    server->stop();
+    openAs("a\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5");
+    EXPECT_TRUE(app.showsText("a\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5"));
+}
+
 TEST_F(AccountTabTest, LeavesGameCenterOutWhenTheConfigurationDoes) {
     app.config().gameCenter.enabled = false;
     openAs("Ann");

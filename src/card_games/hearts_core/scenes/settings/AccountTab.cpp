@@ -13,6 +13,7 @@
 #include "card_games/hearts_core/scenes/settings/FacebookLink.h"
 #include "card_games/hearts_core/scenes/settings/GameCenterLink.h"
 #include "card_games/hearts_core/scenes/settings/GoogleLink.h"
+#include "platform/codecs/Encoding.h"
 
 #include <cmath>
 
@@ -31,7 +32,8 @@ constexpr double PLATE_GAP = 50;
 constexpr double COLUMN_X = 340;
 constexpr double CAPTION_GAP = 10;
 
-constexpr std::size_t SHOWN_NAME_LENGTH = 10;
+// In characters.
+constexpr int SHOWN_NAME_LENGTH = 10;
 constexpr double NAME_FONT_SIZE_PER_FRACTION = 60 / 0.3;
 // Of the avatar's size.
 constexpr double BANNER_HEIGHT = 0.4;
@@ -80,8 +82,8 @@ std::shared_ptr<platform::DisplayObject> AccountTab::makePlate(double heightFrac
     const platform::Rectangle ribbon = banner->bounds();
     _name = plate->add<ScaledTextField>(
         NAME_AREA.width * ribbon.width, NAME_AREA.height * ribbon.height,
-        SettingsManager::fetch(setting::NAME).substr(0, SHOWN_NAME_LENGTH), "NeutonExtraBold",
-        static_cast<int>(std::lround(NAME_FONT_SIZE_PER_FRACTION * heightFraction)));
+        platform::encoding::firstCharacters(SettingsManager::fetch(setting::NAME), SHOWN_NAME_LENGTH),
+        "NeutonExtraBold", static_cast<int>(std::lround(NAME_FONT_SIZE_PER_FRACTION * heightFraction)));
     _name->setAutoScale(true);
     _name->setPosition(ribbon.x + NAME_AREA.x * ribbon.width, ribbon.y + NAME_AREA.y * ribbon.height);
 
