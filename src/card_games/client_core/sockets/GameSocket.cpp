@@ -73,18 +73,22 @@ void GameSocket::receivedPingHandler(wirrel::RpcReceivedRequest& request) {
     _lastPingArrivalMs = EventLoop::current().clock().now();
 }
 
-// A listener may dismiss the socket, whose work then ends with the storing.
+// A listener may dismiss the socket, whose work then ends with the storing. A dismissed one was kept for the
+// player's first account, and stores it only while he has none: another connection may have made one since.
 void GameSocket::identification_succeeded(const Value& answer) {
     const std::optional<Identity> identity = readAnswer(IDENTIFICATION, answer, Identity::fromValue);
     if (!identity)
         return identification_failed();
     _identified = true;
     _makingAccount = false;
-    if (!_dismissed)
+    if (!_dismissed) {
         dispatchEvent(GameSocketEvent(GameSocketEvent::IDENTIFICATION_SUCCESS));
-    identity->store();
-    if (_dismissed)
-        std::exchange(_dismissed, nullptr)->dispose();
+        identity->store();
+        return;
+    }
+    if (SettingsManager::fetch(setting::TOKEN).empty())
+        identity->store();
+    std::exchange(_dismissed, nullptr)->dispose();
 }
 
 void GameSocket::identification_failed() {

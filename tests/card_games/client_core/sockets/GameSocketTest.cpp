@@ -65,19 +65,30 @@ TEST_F(GameSocketTest, TheIdentityIsStoredEvenWhenAListenerDisposesTheSocket) {
 // The account that a first identification makes is known by the token in its answer alone.
 TEST_F(GameSocketTest, ADismissedSocketWaitsOnlyForTheAnswerThatMakesAnAccount) {
     server.stopAnswering("identification");
-    for (const bool answered : {false, true}) {
+    const auto answer = [this](const char* name) {
+        server.respond("identification",
+                       platform::Value::Map{{"player_id", name}, {"token", name}, {"avatar_key", "x"}});
+    };
+    const std::function<void()> cases[] = {
+        [&] { app.advance(11'000); },
+        [&] { answer("Bo"); },
+        [&] {
+            SettingsManager::update(setting::TOKEN.name, "Cy");
+            answer("Di");
+        },
+    };
+    for (const auto& ending : cases) {
+        SettingsManager::update(setting::TOKEN.name, "");
         connect();
         std::exchange(socket, nullptr)->dismiss();
         app.settle();
         EXPECT_TRUE(server.latestPeer().isOpen);
-        if (answered)
-            server.respond("identification",
-                           json::decode(R"({"player_id": "Bo", "token": "t", "avatar_key": "x"})"));
-        app.advance(answered ? 0 : 11'000);
+        ending();
+        app.settle();
         EXPECT_FALSE(server.latestPeer().isOpen);
         EXPECT_EQ(events, Events()) << "a dismissed socket reports nothing";
     }
-    EXPECT_EQ(storedIdentity(), "Bo t default");
+    EXPECT_EQ(storedIdentity(), "Bo Cy default") << "a late answer replaces no newer account";
 
     connect();
     const std::shared_ptr<GameSocket> withToken = std::exchange(socket, nullptr);
