@@ -22,10 +22,17 @@ public:
     using Decoder = std::function<platform::Value(std::string_view)>;
 
     static constexpr int DEFAULT_CONNECT_TIMEOUT = 20;
-    // Far beyond any real answer; it bounds the memory that a peer can make us spend.
+    // Far beyond any real answer but the news, whose articles are as long as their writer made them. Text
+    // costs about its own size to hold, so this bounds the memory that a frame of bytes can make us spend.
     static constexpr std::size_t MAX_PAYLOAD_SIZE = 16 << 20;
+    // A value may take one byte to send and a hundred to hold, so the bytes say little about the memory. The
+    // largest answers hold about 2,000 values (the scores of the last 50 games) and 1,600 (a hand replayed
+    // up to its exchange); this is eight times that, and takes a few megabytes. A frame that holds more
+    // is refused like an undecodable one.
+    static constexpr std::size_t MAX_VALUES_PER_FRAME = 16384;
 
-    // The codec of every Wirrel, which start-up installs. Both throw an Error for what they refuse.
+    // The codec of every Wirrel, which start-up installs. Both throw an Error for what they refuse, and the
+    // decoder refuses more than MAX_VALUES_PER_FRAME.
     static inline Encoder encoder;
     static inline Decoder decoder;
 

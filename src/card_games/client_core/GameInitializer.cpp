@@ -86,7 +86,7 @@ std::string GameInitializer::msgPackEncoder(const platform::Value& object) {
 }
 
 platform::Value GameInitializer::msgPackDecoder(std::string_view bytes) {
-    return platform::message_pack::decode(bytes);
+    return platform::message_pack::decodeAtMost(wirrel::Wirrel::MAX_VALUES_PER_FRAME, bytes);
 }
 
 void GameInitializer::initStep(OrderedRunner& runner, std::string tag, std::function<void()> step) {

@@ -6,6 +6,7 @@
 #include "support/Expect.h"
 #include "support/OnlineClient.h"
 
+#include <numeric>
 #include <utility>
 
 namespace qrn::card_games::hearts_core {
@@ -17,11 +18,18 @@ using client_core::RemoteEvent;
 using platform::Value;
 using Texts = std::vector<std::string>;
 
-Value logOf(std::initializer_list<int> eventIds) {
+// Each entry is five values: its map, and two keys with theirs.
+Value logOf(const std::vector<int>& eventIds) {
     Value::List entries;
     for (const int eventId : eventIds)
         entries.emplace_back(Value::Map{{"eventId", eventId}, {"cmd", "heartsbroken"}});
     return Value::Map{{"log_entries", entries}};
+}
+
+Value logOfLength(int length) {
+    std::vector<int> eventIds(static_cast<std::size_t>(length));
+    std::iota(eventIds.begin(), eventIds.end(), 1);
+    return logOf(eventIds);
 }
 
 struct HeartsRemoteTest : testing::Test, support::OnlineClient {
@@ -134,6 +142,19 @@ TEST_F(HeartsRemoteTest, ARefusedLogEndsTheConnection) {
         EXPECT_EQ(settled(), expected);
         EXPECT_FALSE(server.latestPeer().isOpen);
     }
+}
+
+// No game comes near 15,000 values in one message, but a frame of 16 MiB could hold millions.
+TEST_F(HeartsRemoteTest, AMessageOfMoreValuesThanAnyGameEndsTheConnection) {
+    join();
+    server.sendMessage("log_entries", logOfLength(3000));
+    EXPECT_EQ(settled().size(), 3000u);
+
+    join();
+    server.sendMessage("log_entries", logOfLength(3300));
+    server.sendMessage("log_entries", logOf({1}));
+    EXPECT_EQ(settled(), Texts{"error"});
+    EXPECT_FALSE(server.latestPeer().isOpen);
 }
 
 TEST_F(HeartsRemoteTest, ALostConnectionIsOneErrorAndOneMoreForEachCall) {
