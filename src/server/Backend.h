@@ -6,6 +6,7 @@
 #include "server/Services.h"
 #include "server/games/Lobby.h"
 #include "server/links/LinkChecker.h"
+#include "server/net/StrangerFrames.h"
 #include "server/store/Database.h"
 #include "server/store/ScoreStore.h"
 
@@ -22,6 +23,7 @@ struct Backend {
     ScoreStore scores{database};
     Lobby lobby;
     Services services{database, accounts, scores, lobby};
+    StrangerFrames strangerFrames;
 };
 
 } // namespace server

@@ -24,7 +24,7 @@ bool needsIdentity(const std::string& command) {
 
 Client::Client(std::unique_ptr<PeerSocket> socket, Backend& backend, std::function<void(Client&)> closed)
     : _backend(backend),
-      _connection(std::move(socket),
+      _connection(std::move(socket), backend.strangerFrames,
                   {.called = [this](const Envelope& call) { connection_called(call); },
                    .closed = weakly([this, closed = std::move(closed)] { closed(*this); })}) {
     _identificationTimer.start(
@@ -91,6 +91,7 @@ Value Client::identify(const Value& params) {
     if (!_identity)
         _identity = _backend.accounts.identify(params["token"].textOr(""), params["player_id"].textOr(""));
     _identificationTimer.stop();
+    _connection.identified();
     return _backend.services.describe(*_identity);
 }
 

@@ -3,10 +3,16 @@
 #include "platform/codecs/BigEndian.h"
 #include "platform/runtime/Error.h"
 
+#include <algorithm>
+
 namespace wirrel {
 namespace {
 
 using Length = std::uint32_t;
+
+// A buffer grows by a quarter at a time. The string's own doubling would let a frame that has nearly arrived
+// hold twice its size, and growing by exactly what arrives would copy it for every piece.
+constexpr std::size_t GROWTH_DIVISOR = 4;
 
 } // namespace
 
@@ -21,6 +27,13 @@ std::string frame(std::string_view payload) {
 void FrameReader::append(std::string_view bytes) {
     _buffer.erase(0, _consumed);
     _consumed = 0;
+    const std::size_t needed = _buffer.size() + bytes.size();
+    if (needed > _buffer.capacity()) {
+        std::string grown;
+        grown.reserve(std::max(needed, _buffer.size() + _buffer.size() / GROWTH_DIVISOR));
+        grown.append(_buffer);
+        _buffer.swap(grown);
+    }
     _buffer.append(bytes);
 }
 

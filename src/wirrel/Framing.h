@@ -11,7 +11,9 @@ namespace wirrel {
 std::string frame(std::string_view payload);
 
 // Cuts a stream of bytes, arriving in pieces of any size, into the payloads of its frames. Each end of a
-// connection owns one. It holds no memory between frames.
+// connection owns one. It holds no memory between frames, and a frame's buffer grows with the bytes that
+// have come of it, whatever its length says: a peer that announces a long one and sends little of it
+// costs little.
 class FrameReader {
 public:
     explicit FrameReader(std::size_t maxPayloadSize) : _maxPayloadSize(maxPayloadSize) {}
@@ -23,6 +25,9 @@ public:
     std::optional<std::string> next();
 
     void clear();
+
+    // The memory that the bytes not yet taken occupy.
+    std::size_t held() const { return _buffer.empty() ? 0 : _buffer.capacity(); }
 
 private:
     std::size_t _maxPayloadSize;

@@ -1,9 +1,13 @@
 #include "ServerFixture.h"
 #include "platform/codecs/MessagePack.h"
 #include "server/Client.h"
+#include "server/net/StrangerFrames.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace server {
 namespace {
@@ -84,6 +88,43 @@ TEST_F(ConnectionTest, ALongAnswerArrivesWhole) {
     const std::string article(12 << 20, 'a');
     server->addArticle(article);
     EXPECT_TRUE(connect().request("news")["news"].asList().at(0)["text"].asText() == article);
+}
+
+TEST_F(ConnectionTest, StrangersHoldLittleInAllAndTheNewestGoFirst) {
+    TestClient& ann = signIn("Ann");
+    TestClient& bob = signIn("Bob");
+    const std::string whole = requestFor("padded", std::string(Connection::MAX_FRAME_SIZE - 200, 'x'));
+    const std::string nearlyWhole = whole.substr(0, whole.size() - 1);
+    bob.sendBytes(nearlyWhole);
+    // The first is still sending when the others come.
+    const std::size_t half = nearlyWhole.size() / 2;
+    std::vector<TestClient*> strangers{&connect()};
+    strangers.front()->sendBytes(nearlyWhole.substr(0, half));
+    while (strangers.size() < StrangerFrames::MAX_HELD / Connection::MAX_FRAME_SIZE + 8) {
+        strangers.push_back(&connect());
+        strangers.back()->sendBytes(nearlyWhole);
+        loop.settle();
+    }
+    strangers.front()->sendBytes(nearlyWhole.substr(half));
+    loop.settle();
+
+    const auto isOpen = [](const TestClient* client) { return client->isOpen(); };
+    const auto firstClosed = std::ranges::find_if(strangers, std::not_fn(isOpen));
+    const std::ptrdiff_t kept = firstClosed - strangers.begin();
+    EXPECT_GE(kept, 25) << "each holds at most a quarter beyond his frame";
+    EXPECT_LT(kept, std::ssize(strangers));
+    EXPECT_TRUE(std::none_of(firstClosed, strangers.end(), isOpen));
+    EXPECT_TRUE(bob.isOpen()) << "he has identified";
+    EXPECT_EQ(ann.request("check"), Value(false));
+
+    // Those that stay are served, and what they held is free again once their frames are whole.
+    const std::string lastByte = whole.substr(whole.size() - 1);
+    strangers.erase(firstClosed, strangers.end());
+    strangers.push_back(&connect());
+    for (TestClient* stranger : strangers) {
+        stranger->sendBytes(stranger == strangers.back() ? whole : lastByte);
+        EXPECT_EQ(stranger->request("no_such_command"), Value());
+    }
 }
 
 TEST_F(ConnectionTest, DropsWhoeverDoesNotRead) {

@@ -5,21 +5,34 @@
 #include "platform/runtime/Trace.h"
 #include "server/Now.h"
 #include "server/net/PeerSocket.h"
+#include "server/net/StrangerFrames.h"
+
+#include <utility>
 
 namespace server {
 
 using platform::Value;
 using wirrel::Envelope;
 
-Connection::Connection(std::unique_ptr<PeerSocket> socket, Handlers handlers)
-    : _socket(std::move(socket)), _handlers(std::move(handlers)) {
+Connection::Connection(std::unique_ptr<PeerSocket> socket, StrangerFrames& strangers, Handlers handlers)
+    : _socket(std::move(socket)),
+      _handlers(std::move(handlers)),
+      _strangers(strangers),
+      _arrival(strangers.arrive()) {
     _socket->start({.received = [this](std::string_view bytes) { socket_received(bytes); },
                     .ended = [this] { close(); }});
     _pingTimer.start(PING_INTERVAL_MS, platform::Timer::ENDLESS, [this] { ping(); });
     ping();
 }
 
-Connection::~Connection() = default;
+// The strangers outlive every connection that is still open.
+Connection::~Connection() {
+    leaveStrangers();
+}
+
+void Connection::identified() {
+    leaveStrangers();
+}
 
 void Connection::respond(const std::string& messageId, Value result) {
     send(Envelope::response(messageId, std::move(result)));
@@ -33,6 +46,8 @@ void Connection::close() {
     if (!_socket)
         return;
     _socket.reset();
+    _frames.clear();
+    leaveStrangers();
     _pingTimer.stop();
     _closing = platform::EventLoop::current().schedule(0, _handlers.closed);
 }
@@ -51,6 +66,8 @@ void Connection::socket_received(std::string_view bytes) {
     } catch (const std::exception& error) {
         drop(error.what());
     }
+    if (_socket && _isStranger)
+        _strangers.hold(_arrival, *this, _frames.held());
 }
 
 void Connection::receive(std::string_view payload) {
@@ -72,6 +89,11 @@ void Connection::ping() {
     } else if (++_intervalsWaited >= PING_PATIENCE) {
         drop("it does not answer the ping");
     }
+}
+
+void Connection::leaveStrangers() {
+    if (std::exchange(_isStranger, false))
+        _strangers.hold(_arrival, *this, 0);
 }
 
 void Connection::send(Envelope envelope) {

@@ -5,11 +5,13 @@
 #include "wirrel/Envelope.h"
 #include "wirrel/Framing.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace server {
 
 class PeerSocket;
+class StrangerFrames;
 
 // The remote calls of one client: frames and envelopes both ways, and the ping. It closes itself on a peer
 // that sends anything else, stops answering or does not read. A Client owns it.
@@ -33,8 +35,12 @@ public:
         std::function<void()> closed;
     };
 
-    Connection(std::unique_ptr<PeerSocket> socket, Handlers handlers);
+    // Until `identified`, what it holds of a frame counts towards the strangers' limit.
+    Connection(std::unique_ptr<PeerSocket> socket, StrangerFrames& strangers, Handlers handlers);
     ~Connection();
+
+    // The peer has said who he is.
+    void identified();
 
     // These do nothing once the connection is closed.
     void respond(const std::string& messageId, platform::Value result);
@@ -48,10 +54,14 @@ private:
     void receive(std::string_view payload);
     void ping();
     void send(wirrel::Envelope envelope);
+    void leaveStrangers();
 
     std::unique_ptr<PeerSocket> _socket;
     Handlers _handlers;
     wirrel::FrameReader _frames{MAX_FRAME_SIZE};
+    StrangerFrames& _strangers;
+    const std::uint64_t _arrival;
+    bool _isStranger = true;
     platform::Timer _pingTimer;
     // The id of the ping that waits for its answer, if any.
     std::string _pingId;
