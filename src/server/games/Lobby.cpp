@@ -47,11 +47,13 @@ void Lobby::openTable(std::vector<Seat> seats) {
     table->start(_options);
 }
 
+// The lobby may hold the last references to the table, so one is kept until its seats have been let go.
 void Lobby::closeTable(Table& table) {
-    table.dispose();
+    const std::shared_ptr<platform::Disposable> closing = table.shared_from_this();
     for (const Seat& seat : table.seats())
         if (seat.account)
             _tables.erase(*seat.account);
+    table.dispose();
 }
 
 } // namespace server
