@@ -57,6 +57,24 @@ std::string Directory::read(std::string_view name) const {
     return files::read(pathOf(name));
 }
 
+std::optional<std::string> Directory::readStored(std::string_view name, std::size_t maxSize) const {
+    const std::string path = pathOf(name);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return std::nullopt;
+    check(error, "read", name);
+    if (fs::is_directory(status)) {
+        setAside(name, "it is a folder");
+        return std::nullopt;
+    }
+    if (const std::uintmax_t size = fs::file_size(path, error); !error && size > maxSize) {
+        setAside(name, fmt::format("it holds {} bytes, more than the {} that it may", size, maxSize));
+        return std::nullopt;
+    }
+    return files::read(path, maxSize);
+}
+
 void Directory::write(std::string_view name, std::string_view bytes) const {
     files::write(pathOf(name), bytes);
 }
@@ -67,11 +85,26 @@ void Directory::rename(std::string_view from, std::string_view to) const {
     check(error, "rename", from);
 }
 
+void Directory::setAside(std::string_view name, std::string_view reason) const {
+    const std::string damaged = fmt::format("{}.damaged", name);
+    trace("[storage] Setting {} aside as {}: {}.", name, damaged, reason);
+    std::error_code error;
+    fs::rename(pathOf(name), pathOf(damaged), error);
+    if (error)
+        trace("[storage] Cannot rename {}, which is left as it is: {}.", name, error.message());
+}
+
 void Directory::remove(std::string_view name) const {
     if (name.empty())
         throw Error("Cannot delete a file without a name.");
+    const std::string path = pathOf(name);
     std::error_code error;
-    fs::remove_all(pathOf(name), error);
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return;
+    if (fs::is_directory(status))
+        throw Error(fmt::format("Cannot delete {}: it is a folder, which is left as it is.", name));
+    fs::remove(path, error);
     check(error, "delete", name);
 }
 
@@ -88,9 +121,14 @@ void Directory::removeAllBut(std::string_view name, std::string_view keptEntry) 
     if (!fs::is_directory(fs::symlink_status(pathOf(name), error)))
         return;
     try {
-        for (const std::string& entry : list(name))
-            if (entry != keptEntry)
-                tryRemove((fs::path(name) / entry).string());
+        for (const std::string& entry : list(name)) {
+            if (entry == keptEntry)
+                continue;
+            const std::string path = pathOf((fs::path(name) / entry).string());
+            fs::remove_all(path, error);
+            if (error)
+                trace("[storage] Cannot delete {}: {}.", path, error.message());
+        }
     } catch (const Error& failure) {
         trace("[storage] {}", failure.what());
     }

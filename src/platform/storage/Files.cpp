@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -77,16 +78,35 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
 } // namespace
 
 std::string read(const std::string& path) {
+    return read(path, std::string().max_size());
+}
+
+std::string read(const std::string& path, std::size_t maxSize) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         fail("read", path);
+    struct stat status {};
+    if (::fstat(file.number(), &status) != 0)
+        fail("read", path);
+    if (S_ISDIR(status.st_mode))
+        fail("read", path, EISDIR);
+    const auto tooLarge = [&] {
+        throw Error(
+            fmt::format("Cannot read {}: it holds more than the {} bytes that it may.", path, maxSize));
+    };
+    if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > maxSize)
+        tooLarge();
     std::string bytes;
     char chunk[64 * 1024];
+    // What the size promised is not trusted: the file may grow, or be a device.
     while (const ssize_t count = ::read(file.number(), chunk, sizeof chunk))
-        if (count > 0)
+        if (count > 0) {
+            if (static_cast<std::size_t>(count) > maxSize - bytes.size())
+                tooLarge();
             bytes.append(chunk, static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             fail("read", path);
+        }
     return bytes;
 }
 

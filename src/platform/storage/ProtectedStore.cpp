@@ -12,6 +12,8 @@ namespace {
 constexpr const char* KEYRING_VAULT = "protected/keyring.vault";
 constexpr const char* LOCAL_VAULT = "protected/local.vault";
 constexpr const char* LOCAL_KEY = "protected/local.key";
+// A vault holds a few short secrets.
+constexpr std::size_t MAX_VAULT_SIZE = 64 * 1024;
 
 } // namespace
 
@@ -65,14 +67,22 @@ void ProtectedStore::openLocalVault() {
     }
 }
 
-void ProtectedStore::save(Secrets secrets) {
-    if (secrets == _secrets)
+void ProtectedStore::flush() {
+    if (!_isUnsaved)
         return;
     if (_keyringKey)
-        writeVault(KEYRING_VAULT, *_keyringKey, secrets);
-    else if (!moveUnderKeyring(secrets))
-        writeVault(LOCAL_VAULT, readOrMakeLocalKey(), secrets);
+        writeVault(KEYRING_VAULT, *_keyringKey, _secrets);
+    else if (!moveUnderKeyring(_secrets))
+        writeVault(LOCAL_VAULT, readOrMakeLocalKey(), _secrets);
+    _isUnsaved = false;
+}
+
+void ProtectedStore::save(Secrets secrets) {
+    if (secrets == _secrets && !_isUnsaved)
+        return;
     _secrets = std::move(secrets);
+    _isUnsaved = true;
+    flush();
 }
 
 bool ProtectedStore::moveUnderKeyring(const Secrets& secrets) {
@@ -87,7 +97,7 @@ bool ProtectedStore::moveUnderKeyring(const Secrets& secrets) {
 }
 
 std::optional<std::string> ProtectedStore::readLocalKey() const {
-    return _directory.exists(LOCAL_KEY) ? std::optional(_directory.read(LOCAL_KEY)) : std::nullopt;
+    return _directory.readStored(LOCAL_KEY, crypto::KEY_SIZE);
 }
 
 std::string ProtectedStore::readOrMakeLocalKey() const {
@@ -101,8 +111,9 @@ std::string ProtectedStore::readOrMakeLocalKey() const {
 std::optional<ProtectedStore::Secrets>
 ProtectedStore::readVault(const char* file, const std::optional<std::string>& key) const {
     try {
-        const std::optional<std::string> plain =
-            key ? crypto::unseal(*key, _directory.read(file)) : std::nullopt;
+        const std::optional<std::string> sealed =
+            key ? _directory.readStored(file, MAX_VAULT_SIZE) : std::nullopt;
+        const std::optional<std::string> plain = sealed ? crypto::unseal(*key, *sealed) : std::nullopt;
         if (!plain)
             return std::nullopt;
         const Value stored = amf3::decode(*plain);

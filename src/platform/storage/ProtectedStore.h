@@ -22,9 +22,13 @@ public:
     explicit ProtectedStore(Directory directory, Keyring* keyring = nullptr);
 
     std::optional<std::string> get(const std::string& name) const;
-    // These throw an Error when the store cannot be written.
+    // These throw an Error when the store cannot be written. The change is kept all the same, and flush()
+    // tries to write it again.
     void set(const std::string& name, const std::string& secret);
     void remove(const std::string& name);
+    // Writes a change that could not be written; throws an Error when it still cannot.
+    void flush();
+    bool hasUnsavedChanges() const { return _isUnsaved; }
 
     // Whether there are stored secrets that this run cannot read.
     bool isLocked() const { return _isLocked; }
@@ -46,6 +50,7 @@ private:
     std::optional<std::string> _keyringKey;
     Secrets _secrets;
     bool _isLocked = false;
+    bool _isUnsaved = false;
 };
 
 } // namespace platform

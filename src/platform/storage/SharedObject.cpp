@@ -6,12 +6,11 @@
 
 namespace platform {
 
-SharedObject::SharedObject(Directory directory, const std::string& name)
+SharedObject::SharedObject(Directory directory, const std::string& name, std::size_t maxFileSize)
     : _directory(std::move(directory)), _fileName(name + ".store") {
-    if (!_directory.exists(_fileName))
-        return;
     try {
-        _values = amf3::decode(_directory.read(_fileName)).asMap();
+        if (const std::optional<std::string> bytes = _directory.readStored(_fileName, maxFileSize))
+            _values = amf3::decode(*bytes).asMap();
     } catch (const Error& error) {
         trace("[storage] Moving {} aside: {}", _fileName, error.what());
         moveAside();

@@ -4,12 +4,15 @@
 #include "card_games/client_core/managers/ConfigManager.h"
 #include "card_games/client_core/managers/DeviceManager.h"
 #include "card_games/client_core/managers/SettingsManager.h"
-#include "card_games/client_core/resources/FileWriter.h"
 #include "card_games/client_core/services/ExceptionsService.h"
 #include "platform/codecs/Amf3.h"
 #include "platform/codecs/Encoding.h"
+#include "platform/codecs/MessagePack.h"
 #include "platform/host/Host.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Trace.h"
+
+#include <algorithm>
 
 namespace qrn::card_games::client_core {
 
@@ -22,6 +25,18 @@ constexpr std::size_t MAX_TEXT_SIZE = 16 * 1024;
 
 std::string shortened(std::string_view text) {
     return platform::encoding::toValidUtf8(text.substr(0, MAX_TEXT_SIZE));
+}
+
+// Reports of an older build may hold longer texts.
+ErrorReport shortened(ErrorReport report) {
+    for (std::string* text : {&report.message, &report.stackTrace})
+        if (text->size() > MAX_TEXT_SIZE)
+            *text = shortened(*text);
+    return report;
+}
+
+std::size_t sizeOnTheWire(const ErrorReport& report) {
+    return platform::message_pack::encode(ErrorReport::toList({report})).size();
 }
 
 ErrorReport reportOf(const UncaughtError& error, std::string_view stackTrace) {
@@ -55,15 +70,36 @@ void ExceptionManager::logEvent(const UncaughtError& event) {
 
 void ExceptionManager::deliver() {
     const auto running = _delivery.lock();
-    if ((running && !running->isDisposed()) || _queue.empty())
+    if (running && !running->isDisposed())
         return;
-    _carriedCount = _queue.size();
+    std::size_t size = 0;
+    std::size_t count = 0;
+    while (count < _queue.size()) {
+        const std::size_t reportSize = sizeOnTheWire(_queue[count]);
+        if (count == 0 && reportSize > MAX_DELIVERY_SIZE) {
+            platform::trace("[exceptions] Dropping the oldest report, whose {} bytes no delivery can carry.",
+                            reportSize);
+            _queue.erase(_queue.begin());
+            saveQueue();
+            continue;
+        }
+        if (size + reportSize > MAX_DELIVERY_SIZE)
+            break;
+        size += reportSize;
+        ++count;
+    }
+    if (count == 0)
+        return;
+    _carriedCount = count;
+    _leavesSomeBehind = count < _queue.size();
     _delivery = _tracker.run<ExceptionsService>(
-        _queue, ExceptionsService::Options{.onSuccess = [this](auto&) { delivery_success(); }});
+        std::vector(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(count)),
+        ExceptionsService::Options{.onSuccess = [this](auto&) { delivery_success(); }});
 }
 
 void ExceptionManager::onDispose() {
     _tracker.dispose();
+    _pendingWrites.finish();
     Manager::onDispose();
 }
 
@@ -80,23 +116,32 @@ void ExceptionManager::add(ErrorReport report) {
 
 void ExceptionManager::loadQueue() {
     const platform::Directory storage = Bootstrap::storageDirectory();
-    if (!storage.exists(QUEUE_FILE))
-        return;
     try {
-        _queue = ErrorReport::listFrom(platform::amf3::decode(storage.read(QUEUE_FILE)));
+        if (const auto bytes = storage.readStored(QUEUE_FILE, MAX_QUEUE_FILE_SIZE))
+            _queue = ErrorReport::listFrom(platform::amf3::decode(*bytes));
     } catch (const platform::Error&) {
         platform::trace("Exception while loading exception queue.  Deleting file. Corruption?");
         storage.tryRemove(QUEUE_FILE);
     }
+    std::ranges::transform(_queue, _queue.begin(),
+                           [](ErrorReport& report) { return shortened(std::move(report)); });
+    if (_queue.size() > MAX_REPORTS) {
+        platform::trace("[exceptions] Dropping the {} oldest of {} queued reports.",
+                        _queue.size() - MAX_REPORTS, _queue.size());
+        _queue.erase(_queue.begin(), _queue.end() - MAX_REPORTS);
+        saveQueue();
+    }
 }
 
 void ExceptionManager::saveQueue() {
-    _tracker.run<FileWriter>(QUEUE_FILE, ErrorReport::toList(_queue));
+    _pendingWrites.write(QUEUE_FILE, ErrorReport::toList(_queue));
 }
 
 void ExceptionManager::delivery_success() {
     _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_carriedCount));
     saveQueue();
+    if (std::exchange(_leavesSomeBehind, false))
+        deliver();
 }
 
 void ExceptionManager::device_deactivate() {

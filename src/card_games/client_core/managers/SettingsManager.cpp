@@ -13,7 +13,7 @@ namespace qrn::card_games::client_core {
 using platform::Value;
 
 SettingsManager::SettingsManager(SingletonBlocker)
-    : _store(Bootstrap::storageDirectory(), "settings"),
+    : _store(Bootstrap::storageDirectory(), "settings", MAX_STORE_SIZE),
       _protectedStore(Bootstrap::storageDirectory(), Bootstrap::instance().host().keyring()) {
     moveTokenToProtectedStore();
     auto& device = DeviceManager::instance();
@@ -53,11 +53,7 @@ void SettingsManager::update(std::string_view name, const Value& value) {
 }
 
 void SettingsManager::flush(bool force) {
-    SettingsManager& self = instance();
-    if (self._dirty || force) {
-        self._store.flush();
-        self._dirty = false;
-    }
+    instance().save(force);
 }
 
 bool SettingsManager::isTokenLocked() {
@@ -66,12 +62,31 @@ bool SettingsManager::isTokenLocked() {
 
 void SettingsManager::onDispose() {
     _flushTimer.stop();
-    try {
-        flush();
-    } catch (const platform::Error& error) {
-        platform::trace("Unable to write the settings: {}", error.what());
-    }
+    if (!save(false))
+        platform::trace("[settings] The last changes are lost.");
     Manager::onDispose();
+}
+
+bool SettingsManager::save(bool force) {
+    try {
+        if (_dirty || force) {
+            _store.flush();
+            _dirty = false;
+        }
+        _protectedStore.flush();
+    } catch (const platform::Error& error) {
+        failed(error);
+        return false;
+    }
+    if (std::exchange(_isFailing, false))
+        platform::trace("[settings] The settings are written after all.");
+    return true;
+}
+
+void SettingsManager::failed(const platform::Error& error) {
+    if (!std::exchange(_isFailing, true))
+        platform::trace("[settings] Keeping the settings in memory until they can be written: {}",
+                        error.what());
 }
 
 Value SettingsManager::read(const std::string& name) const {
@@ -85,10 +100,15 @@ void SettingsManager::write(const std::string& name, const Value& value) {
     if (name != setting::TOKEN.name) {
         _store.set(name, value);
         _dirty = true;
-    } else if (value.isNull()) {
-        _protectedStore.remove(name);
-    } else if (read(name) != value) {
-        _protectedStore.set(name, value.asText());
+        return;
+    }
+    try {
+        if (value.isNull())
+            _protectedStore.remove(name);
+        else if (read(name) != value)
+            _protectedStore.set(name, value.asText());
+    } catch (const platform::Error& error) {
+        failed(error);
     }
 }
 
@@ -99,9 +119,10 @@ void SettingsManager::moveTokenToProtectedStore() {
     if (!exposed.isText())
         return;
     if (!_protectedStore.get(name))
-        _protectedStore.set(name, exposed.asText());
+        write(name, exposed);
     _store.remove(name);
-    _store.flush();
+    _dirty = true;
+    save(false);
 }
 
 void SettingsManager::startFlushing() {
@@ -111,7 +132,9 @@ void SettingsManager::startFlushing() {
 
 void SettingsManager::device_deactivate() {
     _flushTimer.stop();
-    flush();
+    // What cannot be written now is tried again while the timer runs.
+    if (!save(false))
+        startFlushing();
 }
 
 } // namespace qrn::card_games::client_core

@@ -4,7 +4,6 @@
 #include "card_games/client_core/engine/Local.h"
 #include "card_games/client_core/engine/LogEntry.h"
 #include "card_games/client_core/resources/FileReader.h"
-#include "card_games/client_core/resources/FileWriter.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
 #include "platform/storage/Directory.h"
@@ -59,24 +58,29 @@ SinglePlayerManager::SinglePlayerManager(SingletonBlocker) {
 }
 
 bool SinglePlayerManager::savedGameExists() const {
-    return Bootstrap::storageDirectory().exists(savedGameFile());
+    return _pendingWrites.find(savedGameFile()) || Bootstrap::storageDirectory().exists(savedGameFile());
 }
 
 std::optional<std::string> SinglePlayerManager::loadSavedGame() {
-    const auto text = _tracker.run<FileReader>(savedGameFile(), FileReader::Mode::UTF)->result();
+    if (const Value* waiting = _pendingWrites.find(savedGameFile()))
+        return waiting->asText();
+    const auto text =
+        _tracker.run<FileReader>(savedGameFile(), FileReader::Mode::UTF, MAX_SAVED_GAME_SIZE)->result();
     return text ? std::optional(text->asText()) : std::nullopt;
 }
 
 void SinglePlayerManager::deleteSavedGame() {
+    _pendingWrites.forget(savedGameFile());
     changeStorage([](const Directory& storage) { storage.remove(savedGameFile()); });
 }
 
 void SinglePlayerManager::saveGame(Local& engine) {
     if (engine.isInProgress())
-        _tracker.run<FileWriter>(savedGameFile(), engine.saveData());
+        _pendingWrites.write(savedGameFile(), engine.saveData());
 }
 
 void SinglePlayerManager::setSavedGameAside() {
+    _pendingWrites.forget(savedGameFile());
     changeStorage(
         [](const Directory& storage) { storage.rename(savedGameFile(), savedGameFile("damaged_game.txt")); });
 }
@@ -116,13 +120,21 @@ void SinglePlayerManager::clearStats() {
 }
 
 Value::List SinglePlayerManager::readHistory() {
+    if (const Value* waiting = _pendingWrites.find(HISTORY_FILE))
+        return waiting->listOrEmpty();
     const auto content =
-        _tracker.run<FileReader>(std::string(HISTORY_FILE), FileReader::Mode::OBJECT)->result();
+        _tracker.run<FileReader>(std::string(HISTORY_FILE), FileReader::Mode::OBJECT, MAX_HISTORY_SIZE)
+            ->result();
     return content ? content->listOrEmpty() : Value::List();
 }
 
 void SinglePlayerManager::writeHistory(Value::List history) {
-    _tracker.run<FileWriter>(std::string(HISTORY_FILE), std::move(history));
+    _pendingWrites.write(std::string(HISTORY_FILE), std::move(history));
+}
+
+void SinglePlayerManager::onDispose() {
+    _pendingWrites.finish();
+    Manager::onDispose();
 }
 
 } // namespace qrn::card_games::client_core

@@ -9,7 +9,10 @@
 namespace qrn::card_games::client_core {
 
 FileReader::FileReader(std::string name, Mode mode, Options options)
-    : ResourceOf(std::move(options)), _name(std::move(name)), _mode(mode) {}
+    : FileReader(std::move(name), mode, DEFAULT_MAX_SIZE, std::move(options)) {}
+
+FileReader::FileReader(std::string name, Mode mode, std::size_t maxSize, Options options)
+    : ResourceOf(std::move(options)), _name(std::move(name)), _mode(mode), _maxSize(maxSize) {}
 
 void FileReader::afterRun() {
     if (auto content = read())
@@ -20,11 +23,10 @@ void FileReader::afterRun() {
 
 std::optional<platform::Value> FileReader::read() const {
     try {
-        const platform::Directory storage = Bootstrap::storageDirectory();
-        if (!storage.exists(_name))
+        std::optional<std::string> bytes = Bootstrap::storageDirectory().readStored(_name, _maxSize);
+        if (!bytes)
             return std::nullopt;
-        std::string bytes = storage.read(_name);
-        return _mode == Mode::OBJECT ? platform::amf3::decode(bytes) : platform::Value(std::move(bytes));
+        return _mode == Mode::OBJECT ? platform::amf3::decode(*bytes) : platform::Value(std::move(*bytes));
     } catch (const platform::Error& error) {
         platform::trace("Caught exception while reading FileReader stream:{}", error.what());
         return std::nullopt;

@@ -11,6 +11,12 @@ namespace qrn::card_games::client_core {
 FileWriter::FileWriter(std::string name, platform::Value data, Options options)
     : ResourceOf(std::move(options)), _name(std::move(name)), _data(std::move(data)) {}
 
+std::string FileWriter::bytesOf(const platform::Value& data) {
+    if (data.isNull())
+        throw platform::Error("There is nothing to write.");
+    return data.isText() ? data.asText() : platform::amf3::encode(data);
+}
+
 void FileWriter::afterRun() {
     if (!_data.isNull() && write())
         success({});
@@ -20,8 +26,7 @@ void FileWriter::afterRun() {
 
 bool FileWriter::write() const {
     try {
-        Bootstrap::storageDirectory().write(_name,
-                                            _data.isText() ? _data.asText() : platform::amf3::encode(_data));
+        Bootstrap::storageDirectory().write(_name, bytesOf(_data));
         return true;
     } catch (const platform::Error& error) {
         platform::trace("Caught exception while writing FileWriter stream:{}", error.what());

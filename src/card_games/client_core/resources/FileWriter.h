@@ -12,6 +12,9 @@ class FileWriter : public ResourceOf<platform::Value> {
 public:
     FileWriter(std::string name, platform::Value data, Options options = {});
 
+    // What the file holds for the data. Throws an Error for no data.
+    static std::string bytesOf(const platform::Value& data);
+
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 
