@@ -18,6 +18,7 @@ TempDirectory::TempDirectory() : _path(fs::temp_directory_path() / "tarnvale-XXX
 TempDirectory::~TempDirectory() {
     std::error_code ignored;
     fs::remove_all(_path, ignored);
+    fs::remove_all(_path + ".blocked", ignored);
 }
 
 std::string TempDirectory::path(std::string_view name) const {
@@ -38,6 +39,16 @@ std::string TempDirectory::read(std::string_view name) const {
 void TempDirectory::write(std::string_view name, std::string_view content) const {
     fs::create_directories(fs::path(path(name)).parent_path());
     std::ofstream(path(name), std::ios::binary) << content;
+}
+
+void TempDirectory::block() const {
+    fs::rename(_path, _path + ".blocked");
+    std::ofstream(_path) << "";
+}
+
+void TempDirectory::unblock() const {
+    fs::remove(_path);
+    fs::rename(_path + ".blocked", _path);
 }
 
 } // namespace support

@@ -22,6 +22,11 @@ public:
     // Creates the directories on the way.
     void write(std::string_view name, std::string_view content) const;
 
+    // Puts a plain file in the directory's place, so that nothing can be written below it, as on a disk
+    // that is full or read-only; `unblock` brings the directory back as it was.
+    void block() const;
+    void unblock() const;
+
 private:
     std::string _path;
 };

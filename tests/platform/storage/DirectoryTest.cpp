@@ -89,5 +89,26 @@ TEST_F(DirectoryTest, DeletingNeverFollowsALink) {
     EXPECT_TRUE(temp.exists("photos/precious"));
 }
 
+TEST_F(DirectoryTest, WhatCannotBeAStoredFileIsSetAsideUnreadAndKept) {
+    storage.write("fits", std::string(100, 'x'));
+    storage.write("over", std::string(101, 'x'));
+    storage.write("sparse", "");
+    ASSERT_EQ(truncate(storage.pathOf("sparse").c_str(), off_t{3} << 30), 0);
+    storage.write("folder/photo", "precious");
+
+    EXPECT_EQ(storage.readStored("fits", 100), std::string(100, 'x'));
+    EXPECT_EQ(storage.readStored("missing", 100), std::nullopt);
+    for (const std::string name : {"over", "sparse", "folder"}) {
+        EXPECT_EQ(storage.readStored(name, 100), std::nullopt) << name;
+        EXPECT_FALSE(storage.exists(name)) << name;
+        EXPECT_TRUE(storage.exists(name + ".damaged")) << name;
+    }
+    EXPECT_EQ(storage.read("over.damaged"), std::string(101, 'x'));
+
+    EXPECT_THROW(storage.remove("folder.damaged"), Error);
+    storage.tryRemove("folder.damaged");
+    EXPECT_EQ(storage.read("folder.damaged/photo"), "precious");
+}
+
 } // namespace
 } // namespace platform

@@ -12,8 +12,6 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Trace.h"
 
-#include <algorithm>
-
 namespace qrn::card_games::client_core {
 
 using platform::UncaughtError;
@@ -25,14 +23,6 @@ constexpr std::size_t MAX_TEXT_SIZE = 16 * 1024;
 
 std::string shortened(std::string_view text) {
     return platform::encoding::toValidUtf8(text.substr(0, MAX_TEXT_SIZE));
-}
-
-// Reports of an older build may hold longer texts.
-ErrorReport shortened(ErrorReport report) {
-    for (std::string* text : {&report.message, &report.stackTrace})
-        if (text->size() > MAX_TEXT_SIZE)
-            *text = shortened(*text);
-    return report;
 }
 
 std::size_t sizeOnTheWire(const ErrorReport& report) {
@@ -123,8 +113,6 @@ void ExceptionManager::loadQueue() {
         platform::trace("Exception while loading exception queue.  Deleting file. Corruption?");
         storage.tryRemove(QUEUE_FILE);
     }
-    std::ranges::transform(_queue, _queue.begin(),
-                           [](ErrorReport& report) { return shortened(std::move(report)); });
     if (_queue.size() > MAX_REPORTS) {
         platform::trace("[exceptions] Dropping the {} oldest of {} queued reports.",
                         _queue.size() - MAX_REPORTS, _queue.size());
@@ -140,8 +128,11 @@ void ExceptionManager::saveQueue() {
 void ExceptionManager::delivery_success() {
     _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(_carriedCount));
     saveQueue();
-    if (std::exchange(_leavesSomeBehind, false))
+    if (std::exchange(_leavesSomeBehind, false)) {
+        // The delivery that has just succeeded ends after this.
+        _delivery.reset();
         deliver();
+    }
 }
 
 void ExceptionManager::device_deactivate() {

@@ -3,8 +3,12 @@
 #include "card_games/client_core/managers/SettingsManager.h"
 #include "platform/codecs/Amf3.h"
 #include "platform/runtime/Error.h"
+#include "server/net/Connection.h"
 #include "support/Expect.h"
 #include "support/OnlineClient.h"
+#include "support/TestServer.h"
+
+#include <filesystem>
 
 namespace qrn::card_games::client_core {
 namespace {
@@ -106,6 +110,66 @@ TEST_F(ExceptionManagerTest, ADamagedQueueIsDeleted) {
     EXPECT_EQ(app.traceLog().count("Exception while loading exception queue.  Deleting file. Corruption?"),
               3);
     EXPECT_EQ(server.peerCount(), 0);
+}
+
+TEST_F(ExceptionManagerTest, AQueueThatCannotBeWrittenIsDeliveredAndReachesTheDiskOnceItCan) {
+    app.storage().block();
+    raise(1, 2);
+    app.advance(5000);
+    app.storage().unblock();
+    app.advance(PendingWrites::RETRY_INTERVAL);
+    EXPECT_EQ(idsOf(queued()), "1,2");
+    server.respond("exceptions", true);
+    app.settle();
+    EXPECT_EQ(idsOf(sent()), "1");
+    EXPECT_EQ(idsOf(queued()), "2");
+}
+
+TEST_F(ExceptionManagerTest, ALongerQueueLosesItsOldestReports) {
+    std::vector<ErrorReport> reports(30);
+    for (int id = 1; id <= 30; ++id)
+        reports[id - 1].errorId = id;
+    app.storage().write("exceptions.amf", platform::amf3::encode(ErrorReport::toList(reports)));
+    restart();
+    deliver();
+    EXPECT_EQ(idsOf(sent()), "20,21,22,23,24,25,26,27,28,29,30");
+    EXPECT_TRUE(app.traceLog().contains("Dropping the 19 oldest of 30 queued reports."));
+}
+
+TEST_F(ExceptionManagerTest, WhatCannotBeTheQueueIsSetAsideAndKept) {
+    const std::string large(ExceptionManager::MAX_QUEUE_FILE_SIZE + 1, '\0');
+    for (const char* name : {"exceptions.amf", "exceptions.amf/photo"}) {
+        app.storage().write(name, large);
+        restart();
+        deliver();
+        EXPECT_FALSE(app.storage().exists("exceptions.amf"));
+        EXPECT_TRUE(app.storage().exists(std::string(name).replace(0, 14, "exceptions.amf.damaged")));
+        std::filesystem::remove_all(app.storage().path("exceptions.amf.damaged"));
+    }
+    EXPECT_EQ(app.traceLog().count("Setting exceptions.amf aside as exceptions.amf.damaged"), 2);
+    EXPECT_EQ(server.peerCount(), 0);
+}
+
+// A report of texts that were not UTF-8 grows to three times their size.
+TEST(ExceptionDeliveryTest, AQueueTooLargeForOneFrameReachesTheServerInSeveral) {
+    support::TestApp app;
+    support::TestServer server;
+    app.useServer(server.port());
+    std::string replaced;
+    for (int character = 0; character < 16 * 1024; ++character)
+        replaced += "\xEF\xBF\xBD";
+    const std::vector<ErrorReport> reports(ExceptionManager::MAX_REPORTS,
+                                           {.message = replaced, .stackTrace = replaced, .version = "1.0"});
+    const std::string queue = platform::amf3::encode(ErrorReport::toList(reports));
+    ASSERT_GT(queue.size(), server::Connection::MAX_FRAME_SIZE);
+    app.storage().write("exceptions.amf", queue);
+
+    app.startManagers();
+    ExceptionManager::instance().deliver();
+    app.advanceUntil([&] { return server.query("SELECT count(*) FROM error_reports") == "11"; }, 10'000);
+    app.settle();
+    EXPECT_EQ(server.query("SELECT count(*) FROM error_reports"), "11");
+    EXPECT_TRUE(platform::amf3::decode(app.storage().read("exceptions.amf")).asList().empty());
 }
 
 } // namespace

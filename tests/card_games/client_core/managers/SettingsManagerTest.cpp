@@ -73,6 +73,43 @@ TEST_F(SettingsManagerTest, KeepsTheTokenOutOfTheSettingsFile) {
     EXPECT_EQ(SettingsManager::fetch(setting::TOKEN), "new-secret");
 }
 
+TEST_F(SettingsManagerTest, WhatCannotBeWrittenStaysInMemoryAndReachesTheDiskOnceItCan) {
+    app.startManagers();
+    app.storage().block();
+    SettingsManager::update(setting::DIFFICULTY, 5);
+    SettingsManager::update(setting::TOKEN, "secret");
+    app.advance(3000);
+    app.host().deactivate();
+    app.advance(3000);
+    EXPECT_EQ(SettingsManager::fetch(setting::DIFFICULTY), 5);
+    EXPECT_EQ(SettingsManager::fetch(setting::TOKEN), "secret");
+    EXPECT_EQ(app.traceLog().count("Keeping the settings in memory"), 1);
+
+    app.storage().unblock();
+    app.advance(SettingsManager::FLUSH_INTERVAL);
+    EXPECT_EQ(onDisk().get("difficulty"), 5);
+
+    // Leaving cannot fail either.
+    SettingsManager::update(setting::DIFFICULTY, 6);
+    app.storage().block();
+    app.stop();
+    app.storage().unblock();
+    app.startManagers();
+    EXPECT_EQ(SettingsManager::fetch(setting::DIFFICULTY), 5);
+    EXPECT_EQ(SettingsManager::fetch(setting::TOKEN), "secret");
+}
+
+TEST_F(SettingsManagerTest, AStoreLargerThanSettingsCanBeIsSetAside) {
+    auto tooLarge = onDisk();
+    tooLarge.set("name", std::string(SettingsManager::MAX_STORE_SIZE, 'x'));
+    tooLarge.flush();
+
+    app.startManagers();
+    EXPECT_EQ(SettingsManager::fetch(setting::NAME), "");
+    EXPECT_TRUE(app.storage().exists("settings.store.damaged"));
+    EXPECT_TRUE(app.traceLog().contains("Setting settings.store aside as settings.store.damaged"));
+}
+
 } // namespace
 
 } // namespace qrn::card_games::client_core

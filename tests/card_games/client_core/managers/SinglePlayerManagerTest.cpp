@@ -82,5 +82,33 @@ TEST_F(SinglePlayerManagerTest, StartUpDeletesTheSavesOfOtherVersions) {
     EXPECT_TRUE(manager().savedGameExists());
 }
 
+TEST_F(SinglePlayerManagerTest, AHistoryThatCannotBeWrittenCountsAndReachesTheDiskOnceItCan) {
+    app.storage().block();
+    addGame(1, 0);
+    addGame(2, 5);
+    EXPECT_EQ(manager().stats().results.size(), 2U);
+    app.advance(5000);
+    app.storage().unblock();
+    app.advance(PendingWrites::RETRY_INTERVAL);
+    EXPECT_EQ(platform::amf3::decode(app.storage().read("hearts_local_history.amf")).asList().size(), 2U);
+
+    addGame(1, 9);
+    app.storage().block();
+    addGame(1, 10);
+    app.stop();
+    app.storage().unblock();
+    EXPECT_EQ(platform::amf3::decode(app.storage().read("hearts_local_history.amf")).asList().size(), 3U);
+    EXPECT_EQ(app.traceLog().count("Caught exception while writing"), 2);
+}
+
+TEST_F(SinglePlayerManagerTest, AHistoryLargerThanItCanBeIsSetAside) {
+    app.storage().write(
+        "hearts_local_history.amf",
+        platform::amf3::encode(Value::List{std::string(SinglePlayerManager::MAX_HISTORY_SIZE, 'x')}));
+    addGame(1, 0);
+    EXPECT_EQ(manager().stats().results.size(), 1U);
+    EXPECT_TRUE(app.storage().exists("hearts_local_history.amf.damaged"));
+}
+
 } // namespace
 } // namespace qrn::card_games::client_core

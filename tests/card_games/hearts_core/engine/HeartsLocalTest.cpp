@@ -135,6 +135,29 @@ TEST_F(HeartsLocalTest, AResumedGameReplaysAtOnceAndKeepsItsOwnRules) {
     playUntil(Cmd::GAME_OVER);
 }
 
+TEST_F(HeartsLocalTest, AGameSavedWhileTheDiskCannotBeWrittenIsResumedAndReachesTheDiskOnceItCan) {
+    open();
+    playUntil(Cmd::WINNER);
+    const LogEntry turn = playUntil(Cmd::TURN);
+    app.storage().block();
+    manager().saveGame(*engine);
+    open();
+    EXPECT_EQ(seen.back().validCards, turn.validCards);
+
+    // A game deleted meanwhile does not come back.
+    manager().deleteSavedGame();
+    app.storage().unblock();
+    app.advance(10 * PendingWrites::RETRY_INTERVAL);
+    EXPECT_FALSE(app.storage().exists(saveFile("saved_game.txt")));
+
+    app.storage().block();
+    manager().saveGame(*engine);
+    app.advance(10 * PendingWrites::RETRY_INTERVAL);
+    app.storage().unblock();
+    app.advance(PendingWrites::RETRY_INTERVAL);
+    EXPECT_TRUE(app.storage().exists(saveFile("saved_game.txt")));
+}
+
 TEST_F(HeartsLocalTest, AFinishedGameIsCountedOnceAndNeverSaved) {
     SettingsManager::update(setting::POINTS_TO_END, 1);
     open();
