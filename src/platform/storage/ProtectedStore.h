@@ -28,7 +28,6 @@ public:
     void remove(const std::string& name);
     // Writes a change that could not be written; throws an Error when it still cannot.
     void flush();
-    bool hasUnsavedChanges() const { return _isUnsaved; }
 
     // Whether there are stored secrets that this run cannot read.
     bool isLocked() const { return _isLocked; }
