@@ -8,6 +8,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Trace.h"
 #include "platform/storage/Directory.h"
+#include "platform/storage/Files.h"
 
 namespace qrn::card_games::client_core {
 
@@ -31,7 +32,8 @@ std::optional<LoadedAsset> AsyncAssetReader::load() const {
             _name.starts_with('/') ? _name : Bootstrap::applicationDirectory().pathOf(_name);
         if (path.ends_with(MOVIE_EXTENSION))
             return LoadedAsset{.movie = platform::VectorMovie::load(path)};
-        return LoadedAsset{.bitmap = std::make_shared<platform::Picture>(platform::png::load(path))};
+        return LoadedAsset{.bitmap = std::make_shared<platform::Picture>(
+                               platform::png::decode(platform::files::read(path, MAX_PICTURE_FILE_SIZE)))};
     } catch (const platform::Error& error) {
         platform::traceLine(error.what());
         return std::nullopt;

@@ -18,10 +18,13 @@ struct LoadedAsset {
 };
 
 // Loads a vector movie or a picture, by the file's extension, and reports in a later turn. The name is
-// relative to the installed application directory, or a full path.
+// relative to the installed application directory, or a full path. A picture file larger than
+// MAX_PICTURE_FILE_SIZE fails unread.
 class AsyncAssetReader : public ResourceOf<LoadedAsset> {
 public:
     static constexpr std::string_view MOVIE_EXTENSION = ".svg";
+    // Twice what the largest sheet of cards takes without compression.
+    static constexpr std::size_t MAX_PICTURE_FILE_SIZE = 32 << 20;
 
     explicit AsyncAssetReader(std::string name, Options options = {});
 

@@ -13,6 +13,7 @@
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -84,6 +85,14 @@ TEST_F(DeckManagerTest, ADamagedCacheIsGeneratedAndWrittenAnew) {
         EXPECT_EQ(app.traceLog().count("Canceling loading cached deck."), 1);
     }
     EXPECT_FALSE(loadAgain(STANDARD)->shouldCache());
+}
+
+TEST_F(DeckManagerTest, ASheetFarLargerThanAnyIsNotRead) {
+    app.host().resize(2048, 1536);
+    choose(STANDARD);
+    ASSERT_EQ(truncate(cache().pathOf("v1standard_323_1.png").c_str(), off_t{3} << 30), 0);
+    EXPECT_TRUE(loadAgain(STANDARD)->shouldCache());
+    EXPECT_TRUE(app.traceLog().contains("v1standard_323_1.png: it holds more than the"));
 }
 
 TEST_F(DeckManagerTest, ACacheThatCannotBeWrittenDoesNotStopTheGame) {
