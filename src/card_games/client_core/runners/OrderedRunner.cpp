@@ -7,6 +7,7 @@ namespace qrn::card_games::client_core {
 void OrderedRunner::executor() {
     _currentTask = takeNextTask();
     if (!_currentTask) {
+        _completion.cancel();
         finish();
         return;
     }
@@ -17,11 +18,19 @@ void OrderedRunner::executor() {
 void OrderedRunner::task_completed() {
     _completion.cancel();
     const bool withTimer = std::exchange(_currentTask, nullptr)->execWithTimer();
+    const int run = runCount();
     countCompletedTask();
-    if (withTimer)
-        Timers::delayOnce(0, weakly([this] { executor(); }));
-    else
+    // A listener that cleared the runner and added a task has started that task already.
+    if (runCount() != run)
+        return;
+    if (withTimer) {
+        Timers::delayOnce(0, weakly([this, run] {
+                              if (runCount() == run)
+                                  executor();
+                          }));
+    } else {
         executor();
+    }
 }
 
 } // namespace qrn::card_games::client_core

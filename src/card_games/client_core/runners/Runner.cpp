@@ -17,6 +17,7 @@ void Runner::addFunc(Task::Function func, std::string tag) {
 void Runner::run() {
     const auto held = shared_from_this();
     _state = RUNNING_STATE;
+    ++_runCount;
     _totalCount = static_cast<int>(_tasks.size());
     executor();
 }

@@ -36,6 +36,8 @@ protected:
 
     // Null when the queue is empty.
     std::shared_ptr<Task> takeNextTask();
+    // How often `run` was called, so that a step planned before the last one can see that it is out of date.
+    int runCount() const { return _runCount; }
     void countCompletedTask();
     void finish();
 
@@ -44,6 +46,7 @@ private:
     std::string_view _state = INITIALIZED_STATE;
     int _totalCount = 0;
     int _completedCount = 0;
+    int _runCount = 0;
 };
 
 } // namespace qrn::card_games::client_core

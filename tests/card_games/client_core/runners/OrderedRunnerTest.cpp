@@ -78,6 +78,34 @@ TEST_F(OrderedRunnerTest, MayBeDroppedByItsOwnTask) {
     EXPECT_EQ(log, "");
 }
 
+// Whoever clears the runner and adds a task while one completes gets that task run, counted and finished
+// once, before or after the timer tick that the completed task asked for.
+TEST_F(OrderedRunnerTest, ATaskAddedAfterClearingIsTheOneThatGoesOn) {
+    for (const bool withTimer : {true, false}) {
+        SCOPED_TRACE(withTimer);
+        log.clear();
+        runner = std::make_shared<OrderedRunner>();
+        std::shared_ptr<Task> late;
+        subscriptions += runner->addEventListener(
+            RunnerEvent::TASK_COMPLETED,
+            [&] {
+                if (!late) {
+                    runner->clear();
+                    runner->addFunc([&](const auto& task) { late = task; });
+                }
+            });
+        subscriptions += runner->addEventListener(RunnerEvent::FINISHED, [this] { log += "."; });
+        add("a", withTimer);
+        runner->run();
+        test.settle();
+        ASSERT_EQ(log, "a");
+        late->completed();
+        test.settle();
+        EXPECT_EQ(log, "a.");
+        EXPECT_EQ(runner->completedCount(), 2);
+    }
+}
+
 } // namespace
 
 } // namespace qrn::card_games::client_core
