@@ -34,7 +34,11 @@ void Interstitial::setup() {
     // A resize builds this screen anew under an advertisement that is open already.
     if (!ads.interstitialShowing())
         _timeout.start(INTERSTITIAL_TIMEOUT, 1, [this] { openTarget(); });
-    ads.showInterstitial();
+}
+
+// Asked for only once this screen is current, since a failure answers at once and moves on.
+void Interstitial::sceneStart() {
+    AdManager::instance().showInterstitial();
 }
 
 // However the screen is left, an advertisement that arrives later must not show.

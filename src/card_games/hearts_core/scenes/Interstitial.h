@@ -21,6 +21,7 @@ public:
     explicit Interstitial(const InterstitialOptions& opts);
 
     std::string trackingName() const override { return "Interstitial"; }
+    void sceneStart() override;
 
 protected:
     void setup() override;

@@ -62,9 +62,16 @@ TEST_F(InterstitialTest, IsLeftOutWhenAdsAreOff) {
 TEST_F(InterstitialTest, MakesNobodyWaitOnADesktop) {
     app.hostOptions().device = platform::SimulatedDevice::NONE;
     app.start();
+    app.traceLog().clear();
     SceneManager::instance().transitionToClass<Interstitial>({{}, SceneManager::classOf<Info>()});
     EXPECT_EQ(app.sceneName(), "Info");
     EXPECT_FALSE(app.storage().exists("simulated"));
+
+    std::vector<std::string> tracked;
+    for (const std::string& line : app.traceLog().lines())
+        if (line.starts_with("[analytics] Tracking scene: "))
+            tracked.push_back(line.substr(line.find('=') + 1));
+    EXPECT_EQ(tracked, (std::vector<std::string>{"Interstitial", "Info"}));
 }
 
 TEST_F(InterstitialTest, WaitsForAnOpenAdvertisementHoweverLongItTakes) {
