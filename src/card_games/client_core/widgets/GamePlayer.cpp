@@ -81,6 +81,11 @@ void GamePlayer::clearExpression() {
     _boredOverlay->setVisible(false);
 }
 
+void GamePlayer::dispose() {
+    _expressionTimer.stop();
+    _avatarTap.cancel();
+}
+
 double GamePlayer::playerHeight() const {
     return PLAYER_HEIGHT * DeviceManager::scaleFactor();
 }

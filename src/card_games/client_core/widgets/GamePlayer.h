@@ -54,6 +54,9 @@ public:
     void emote(const std::string& expression, double seconds);
     void clearExpression();
 
+    // Ends the expression that is showing and the taps; the parts go with their layers.
+    void dispose();
+
 protected:
     virtual double playerHeight() const;
     virtual void reposition();

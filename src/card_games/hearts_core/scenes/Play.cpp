@@ -79,6 +79,8 @@ bool Play::handleBackButton() {
 
 void Play::onDispose() {
     Scene::onDispose();
+    if (_view)
+        _view->dispose();
     _queuedLogEntries->dispose();
     if (_handlers) {
         _handlers->dispose();

@@ -235,6 +235,21 @@ TEST_F(PlayTest, SendsAnExpressionFromTheOwnAvatarAndShowsItWhenItComesBack) {
     EXPECT_TRUE(app.picture("male_avatar_3") && !app.picture("avatars/avatar_bored_zzz"));
 }
 
+TEST_F(PlayTest, AnExpressionEndsWithItsTable) {
+    apply(SEATS);
+    engine->dispatchEvent(RemoteEvent::avatars({{{"Me", "male_avatar_3"}}}));
+    engine->dispatchEvent(RemoteEvent::emote("bored", "Me"));
+    app.settle();
+    const auto avatar = std::static_pointer_cast<platform::Sprite>(
+        app.picture("male_avatar_3_bored")->parent()->shared_from_this());
+    const auto table = app.scene<ScriptedPlay>();
+    app.host().pressBack();
+    ASSERT_EQ(app.sceneName(), "MainMenu");
+
+    app.advance(6000);
+    EXPECT_EQ(avatar->numChildren(), 0);
+}
+
 TEST_F(PlayTest, TheGameGoesOnUnderThePausePopup) {
     apply(SEATS);
     app.tapPicture("play_scene/pause");

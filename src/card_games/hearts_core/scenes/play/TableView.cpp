@@ -66,6 +66,11 @@ std::shared_ptr<AlertPopup> TableView::alert(const std::string& message, AlertOp
     return _alertLayer.add<AlertPopup>(message, std::move(options));
 }
 
+void TableView::dispose() {
+    for (const auto& seat : _players)
+        seat->dispose();
+}
+
 void TableView::addWaitingSigns() {
     _spinner = _hudLayer.add<Spinner>(AssetManager::texture("shared/spinner"));
     _spinner->centerAt(_width / 2, _height / 2);

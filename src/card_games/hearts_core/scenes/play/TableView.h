@@ -52,6 +52,9 @@ public:
     std::shared_ptr<client_core::AlertPopup> alert(const std::string& message,
                                                    client_core::AlertOptions options = {});
 
+    // With the scene. The widgets go with its layers.
+    void dispose();
+
 private:
     void addWaitingSigns();
     void addHands();
