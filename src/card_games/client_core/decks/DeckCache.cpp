@@ -20,10 +20,32 @@ using platform::XmlElement;
 
 namespace {
 
+std::string versionFolder() {
+    return std::string(DeckCache::SAVED_DECK_DIRECTORY) + "/" + Bootstrap::appVersion();
+}
+
 std::string sheetFile(const DeckDefinition& definition, std::size_t sheet, const char* extension) {
-    return std::string(DeckCache::SAVED_DECK_DIRECTORY) + "/" + Bootstrap::appVersion() + "/" +
-           definition.previewName() + "_" + std::to_string(DeckManager::instance().cardRenderHeight()) + "_" +
-           std::to_string(sheet) + extension;
+    return versionFolder() + "/" + definition.previewName() + "_" +
+           std::to_string(DeckManager::instance().cardRenderHeight()) + "_" + std::to_string(sheet) +
+           extension;
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(
+                                text, [](char each) { return each >= '0' && each <= '9'; });
+}
+
+// Whether the file is a sheet of the style, as sheetFile() names it, for a card size other than this one.
+bool isOtherSize(std::string_view file, const DeckDefinition& definition, const std::string& size) {
+    const std::string stem = definition.previewName() + "_";
+    if (!file.starts_with(stem) || !(file.ends_with(".png") || file.ends_with(".xml")))
+        return false;
+    file = file.substr(stem.size(), file.size() - stem.size() - std::string_view(".png").size());
+    const std::size_t separator = file.find('_');
+    if (separator == std::string_view::npos)
+        return false;
+    const std::string_view fileSize = file.substr(0, separator);
+    return isNumber(fileSize) && isNumber(file.substr(separator + 1)) && fileSize != size;
 }
 
 bool listsSameFrames(const std::string& text, const XmlElement& expected) {
@@ -75,11 +97,20 @@ void DeckCache::deleteOldDecks() const {
     Bootstrap::storageDirectory().removeAllBut(SAVED_DECK_DIRECTORY, Bootstrap::appVersion());
 }
 
+void DeckCache::forgetOtherSizes(const DeckDefinition& definition) const {
+    const platform::Directory storage = Bootstrap::storageDirectory();
+    const std::string size = std::to_string(DeckManager::instance().cardRenderHeight());
+    for (const std::string& file : storage.list(versionFolder()))
+        if (isOtherSize(file, definition, size))
+            storage.tryRemove(versionFolder() + "/" + file);
+}
+
 bool DeckCache::contains(const DeckDefinition& definition) const {
     return Bootstrap::storageDirectory().exists(sheetFile(definition, 0, ".png"));
 }
 
 void DeckCache::read(const DeckDefinition& definition, DeckCallback callback) {
+    forgetOtherSizes(definition);
     // The layout says what has to be there, which unmasks a set of files whose writing was interrupted.
     const std::vector<XmlElement> descriptions = definition.layout().generateXML();
     for (std::size_t sheet = 0; sheet < descriptions.size(); ++sheet) {
@@ -103,6 +134,7 @@ void DeckCache::read(const DeckDefinition& definition, DeckCallback callback) {
 }
 
 void DeckCache::write(const DeckBase& deck) {
+    forgetOtherSizes(deck.definition());
     for (std::size_t sheet = 0; sheet < deck.bitmapData().size(); ++sheet) {
         _tracker.run<FileWriter>(sheetFile(deck.definition(), sheet, ".xml"), deck.xml()[sheet].toString());
         _tracker.run<FileWriter>(sheetFile(deck.definition(), sheet, ".png"),

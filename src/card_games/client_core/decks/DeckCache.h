@@ -5,8 +5,9 @@
 
 namespace qrn::card_games::client_core {
 
-// The sheets of generated decks on disk: a picture and a description for each style, card size and sheet, in
-// a folder of the application's version. The deck manager owns it.
+// The sheets of generated decks on disk: a picture and a description for each style and sheet, in a folder
+// of the application's version. A style is kept at the card size at which it was last shown, so that a window
+// which changes its size often does not fill the disk. The deck manager owns it.
 class DeckCache {
 public:
     static constexpr const char* SAVED_DECK_DIRECTORY = "saved_decks";
@@ -24,6 +25,9 @@ public:
 
 private:
     class Load;
+
+    // What cannot be deleted is traced and left.
+    void forgetOtherSizes(const DeckDefinition& definition) const;
 
     ResourceTracker _tracker;
 };

@@ -95,6 +95,23 @@ TEST_F(DeckManagerTest, ASheetFarLargerThanAnyIsNotRead) {
     EXPECT_TRUE(app.traceLog().contains("v1standard_323_1.png: it holds more than the"));
 }
 
+TEST_F(DeckManagerTest, TheCacheKeepsEachStyleAtTheSizeLastShownAndNothingElseOfIt) {
+    choose(MORRIN);
+    choose(STANDARD);
+    const RenderStats before = DisplayEngine::current().stats();
+    cache().write("v1standard_161_0.png.old", "not ours");
+    for (const auto& [width, height] : {std::pair(1280, 960), std::pair(2048, 1536), std::pair(1024, 768)}) {
+        app.host().resize(width, height);
+        choose(STANDARD);
+    }
+    EXPECT_EQ(cache().list("."),
+              (std::vector<std::string>{"morrinsimplified_161_0.png", "morrinsimplified_161_0.xml",
+                                        "v1standard_161_0.png", "v1standard_161_0.png.old",
+                                        "v1standard_161_0.xml"}));
+    EXPECT_EQ(DisplayEngine::current().stats().textures, before.textures);
+    EXPECT_EQ(DisplayEngine::current().stats().textureBytes, before.textureBytes);
+}
+
 TEST_F(DeckManagerTest, ACacheThatCannotBeWrittenDoesNotStopTheGame) {
     Bootstrap::storageDirectory().write("saved_decks", "a file where the folder belongs");
     EXPECT_NE(choose(STANDARD)->getCard(0), nullptr);
