@@ -144,8 +144,9 @@ void DeckManager::generate(const DeckDefinition& definition) {
 
 void DeckManager::fallBack(const std::string& failedKey) {
     if (failedKey == DEFAULT_DECK) {
-        _waiting.erase(failedKey);
-        throw Error("The standard deck cannot be built.");
+        trace("The standard deck cannot be built.");
+        answer(failedKey, nullptr);
+        return;
     }
     trace("Deck '{}' cannot be built. Using the standard deck.", failedKey);
     if (_currentStyle == failedKey)

@@ -36,8 +36,9 @@ public:
     // Makes the style current, in place of the one before, and loads its deck.
     void setCardStyle(const std::string& style, DeckCallback callback = {});
 
-    // The callback comes once: before this returns when the deck is loaded already, and with the default deck
-    // when the style's own cannot be built. Throws for a key that has no definition.
+    // The callback comes once: before this returns when the deck is loaded already, with the default deck
+    // when the style's own cannot be built, and with none when not even that can be built (as at a card size
+    // too small for any face). Throws for a key that has no definition.
     void loadDeck(const std::string& key, DeckCallback callback = {}, bool reload = false,
                   bool allowCached = true);
     void unloadDeck(const std::string& key);

@@ -18,11 +18,6 @@ namespace {
 
 constexpr int FONT_SIZE = 60;
 
-void loadDeck(const std::shared_ptr<Task>& task) {
-    DeckManager& decks = DeckManager::instance();
-    decks.setCardStyle(decks.deckKey(), [task](const auto&) { task->completed(); });
-}
-
 } // namespace
 
 LoadPlay::LoadPlay(const LoadPlayOptions& opts)
@@ -37,10 +32,26 @@ void LoadPlay::setup() {
                               0xFFFFFF, true)
         ->centerAt(width / 2, height / 2);
 
-    _runner->addFunc(loadDeck, "load_deck");
+    _runner->addFunc(
+        [failed = weakly([this] { deck_failed(); })](const std::shared_ptr<Task>& task) {
+            DeckManager& decks = DeckManager::instance();
+            decks.setCardStyle(decks.deckKey(), [task, failed](const std::shared_ptr<DeckBase>& deck) {
+                if (deck)
+                    task->completed();
+                else
+                    failed();
+            });
+        },
+        "load_deck");
     _subscriptions += _runner->addEventListener(RunnerEvent::FINISHED, this, &LoadPlay::runner_finished);
     // The message is on the screen before the work begins.
     Timers::delayOnce(0, [runner = _runner] { runner->run(); });
+}
+
+// The table would have no cards to show. A new size of the window tries again.
+void LoadPlay::deck_failed() {
+    continueAlert("The cards could not be drawn, so the game cannot start.", "We're sorry :-(",
+                  weakly([this] { transitionToMainMenu(); }));
 }
 
 void LoadPlay::runner_finished() {

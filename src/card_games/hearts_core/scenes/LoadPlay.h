@@ -23,6 +23,7 @@ protected:
     void setup() override;
 
 private:
+    void deck_failed();
     void runner_finished();
 
     std::optional<EngineKind> _engineClass;

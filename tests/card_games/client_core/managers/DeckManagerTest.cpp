@@ -152,6 +152,10 @@ TEST_F(DeckManagerTest, AStyleThatCannotBeBuiltGivesTheStandardDeck) {
         std::make_shared<GeneratedSwfDeckDefinition>("lost/", "Lost", DeckParams{.asset = "decks/lost"}));
     EXPECT_EQ(choose("lost/")->key(), STANDARD);
     EXPECT_EQ(support::errorOf([] { decks().loadDeck("odd/"); }), "Definition not found for deck: 'odd/'.");
+    // Not even the standard deck has faces a pixel high.
+    app.host().resize(400, 6);
+    EXPECT_EQ(choose("lost/"), nullptr);
+    EXPECT_EQ(choose(STANDARD), nullptr);
 
     SettingsManager::update(setting::DECK_KEY, "odd/");
     EXPECT_EQ(decks().deckKey(), STANDARD);

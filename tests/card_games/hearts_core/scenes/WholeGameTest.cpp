@@ -196,6 +196,20 @@ TEST_F(WholeGame, GoesOnWhereItWasAfterAResizeInMidTrick) {
     }
 }
 
+TEST_F(WholeGame, SaysSoWhenTheWindowIsTooSmallForCardsAndGoesOnWhenItGrows) {
+    begin(100);
+    playUntilMyCardIsLast();
+    const auto cards = player.cardNames();
+
+    app.host().resize(400, 6);
+    app.advance(1000);
+    EXPECT_EQ(app.sceneName(), "LoadPlay");
+    EXPECT_EQ(app.alertTitle(), "We're sorry :-(");
+    app.host().resize(1024, 768);
+    app.advanceUntil([&] { return player.prompt() == Prompt::CARD; });
+    EXPECT_EQ(player.cardNames(), cards);
+}
+
 TEST_F(WholeGame, DoesNotBeginWhenThePlayerLeavesTheLoadingScreen) {
     SceneManager::instance().transitionToClass<LoadPlay>({{}, EngineKind::LOCAL});
     EXPECT_TRUE(app.showsText("Game is starting now..."));
