@@ -277,7 +277,8 @@ TEST_F(GamesTest, AnErrorInTheScriptsEndsOnlyThatTable) {
 
     ASSERT_TRUE(playToTheEnd(clients[0]));
     EXPECT_FALSE(withComputers.isOpen());
-    EXPECT_EQ(trace.count("Must override"), 1);
+    EXPECT_EQ(trace.count("ends with an error"), 1);
+    EXPECT_EQ(trace.count("Must override\nstack traceback:"), 1);
     EXPECT_EQ(again(withComputers).request("check"), Value(false));
 }
 

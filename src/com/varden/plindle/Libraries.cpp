@@ -5,18 +5,62 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace com::varden::plindle {
 namespace {
 
-void redirectStandardStreams(lua_State* lua, std::FILE* stream) {
-    lua_getglobal(lua, LUA_IOLIBNAME);
-    for (const char* name : {"stdin", "stdout", "stderr"}) {
-        lua_getfield(lua, -1, name);
-        static_cast<luaL_Stream*>(lua_touserdata(lua, -1))->f = stream;
+// What the scripts use, and nothing that reaches the disk, the process or the interpreter's insides: no
+// `io`, `debug` or `coroutine`, and of `os` only the clocks.
+constexpr std::array<luaL_Reg, 6> LIBRARIES{{
+    {"_G", luaopen_base},
+    {LUA_LOADLIBNAME, luaopen_package},
+    {LUA_TABLIBNAME, luaopen_table},
+    {LUA_STRLIBNAME, luaopen_string},
+    {LUA_MATHLIBNAME, luaopen_math},
+    {LUA_OSLIBNAME, luaopen_os},
+}};
+
+// Whatever would read a file or load a chunk that the host did not give, whether text or compiled.
+constexpr std::array<std::pair<const char*, const char*>, 6> REMOVED{{
+    {"_G", "dofile"},
+    {"_G", "loadfile"},
+    {"_G", "load"},
+    {"_G", "loadstring"},
+    {LUA_LOADLIBNAME, "loadlib"},
+    {LUA_LOADLIBNAME, "searchpath"},
+}};
+constexpr std::array KEPT_OF_OS{"time", "clock"};
+
+void openLibraries(lua_State* lua) {
+    for (const luaL_Reg& library : LIBRARIES) {
+        luaL_requiref(lua, library.name, library.func, 1);
         lua_pop(lua, 1);
+    }
+    for (const auto& [library, name] : REMOVED) {
+        lua_getglobal(lua, library);
+        lua_pushnil(lua);
+        lua_setfield(lua, -2, name);
+        lua_pop(lua, 1);
+    }
+}
+
+// In place, since the table is also the one that `require "os"` finds.
+void keepOnlyClocks(lua_State* lua) {
+    lua_getglobal(lua, LUA_OSLIBNAME);
+    std::vector<std::string> names;
+    for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1))
+        names.emplace_back(lua_tostring(lua, -2));
+    for (const std::string& name : names) {
+        if (std::ranges::find(KEPT_OF_OS, name) == KEPT_OF_OS.end()) {
+            lua_pushnil(lua);
+            lua_setfield(lua, -2, name.c_str());
+        }
     }
     lua_pop(lua, 1);
 }
@@ -38,9 +82,9 @@ Libraries::Libraries(const ScriptFiles& files, const Console& console, std::func
       _salt(platform::Random::shared().bits()),
       _generator(_salt) {}
 
-void Libraries::open(lua_State* lua, std::FILE* consoleStream) {
-    luaL_openlibs(lua);
-    redirectStandardStreams(lua, consoleStream);
+void Libraries::open(lua_State* lua) {
+    openLibraries(lua);
+    keepOnlyClocks(lua);
     replaceSearchers(lua);
     _standardTime = standardFunction(lua, LUA_OSLIBNAME, "time");
     replace<&Libraries::print>(lua, "_G", "print");

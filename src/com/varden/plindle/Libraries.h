@@ -4,7 +4,6 @@
 
 #include <lua.hpp>
 
-#include <cstdio>
 #include <exception>
 #include <functional>
 #include <map>
@@ -31,13 +30,14 @@ void pushClosure(lua_State* lua, Object& object, Body) {
     lua_pushcclosure(lua, function, 1);
 }
 
-// The standard libraries of one state, with the parts that would reach for the disk, the terminal, the
-// machine's clock or the C library's one generator turned to the application. The bridge owns one a state.
+// The standard libraries that the scripts use, in one state: the parts that would reach for the disk, the
+// process or code from elsewhere are left out, and those that would reach for the terminal, the machine's
+// clock or the C library's one generator are turned to the application. The bridge owns one a state.
 class Libraries {
 public:
     Libraries(const ScriptFiles& files, const Console& console, std::function<double()> randomSource);
 
-    void open(lua_State* lua, std::FILE* consoleStream);
+    void open(lua_State* lua);
 
 private:
     template <int (Libraries::*method)(lua_State*)>

@@ -5,6 +5,7 @@
 #include "com/varden/plindle/Libraries.h"
 #include "platform/runtime/EmbeddedFiles.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Trace.h"
 
 #include <lua.hpp>
 
@@ -29,8 +30,12 @@ Runtime& runtime() {
     return shared;
 }
 
+// The message handler, which still sees the stack where the error was raised.
 int errorToText(lua_State* lua) {
-    luaL_tolstring(lua, 1, nullptr);
+    const char* const message = luaL_tolstring(lua, 1, nullptr);
+    luaL_traceback(lua, lua, message, 1);
+    platform::trace("[lua] {}", lua_tostring(lua, -1));
+    lua_pop(lua, 1);
     return 1;
 }
 
@@ -113,7 +118,7 @@ Plindle::Plindle(Options options)
         initialize();
     if (!_state->lua)
         throw Error("Unable to create a Lua state.");
-    _state->libraries.open(_state->lua.get(), runtime().stream);
+    _state->libraries.open(_state->lua.get());
 }
 
 Plindle::~Plindle() = default;

@@ -12,11 +12,12 @@ struct EmbeddedFile;
 
 namespace com::varden::plindle {
 
-// One Lua interpreter state with the standard libraries, and the only door into it. Scripts `require` each
-// other from the files registered here, never from disk. What they print goes to the trace, `os.time`
-// follows the event loop's clock, and `math.random` belongs to the state alone.
+// One Lua interpreter state with the standard libraries that the scripts use, and the only door into it.
+// Scripts `require` each other from the files registered here, never from disk. What they print goes to the
+// trace, `os.time` follows the event loop's clock, and `math.random` belongs to the state alone.
 //
-// Every failure is thrown as an Error and leaves the state usable.
+// Every failure is thrown as an Error and leaves the state usable. An error raised inside the state is
+// traced with its Lua traceback first.
 class Plindle {
 public:
     using Function = std::function<platform::Value(const platform::Value::List& arguments)>;

@@ -59,7 +59,6 @@ TEST_F(PlindleTest, ReportsFailuresAndStaysUsable) {
         {"error()", "Failed to run code: nil"},
         {"return 1, print", unsupported},
         {"return {{[print] = 1}}", unsupported},
-        {"return coroutine.create(print)", unsupported},
         {"local t = {} t.a, t.b = t, t return t", unsupported},
     };
     for (const auto& [code, message] : cases) {
@@ -137,11 +136,37 @@ TEST_F(PlindleTest, RequiresNothingFromDisk) {
               std::string::npos);
 }
 
-TEST_F(PlindleTest, TheStandardStreamsAreTheTrace) {
+TEST_F(PlindleTest, WhatIsPrintedIsTheTrace) {
     const support::TraceLog trace;
-    lua.eval(R"(print("word") print("two\n") print(1, nil) io.write("out\r\n") io.stderr:write("err\n"))");
-    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"word", "two\n", "1\tnil", "out", "err"}));
-    EXPECT_EQ(lua.eval("return io.read()"), Value());
+    lua.eval(R"(print("word") print("two\n") print(1, nil) print("out\r"))");
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"word", "two\n", "1\tnil", "out"}));
+}
+
+// The scripts compute; they reach nothing outside the state, and run no code but what the host gives.
+TEST_F(PlindleTest, OffersOnlyWhatTheScriptsUse) {
+    for (const char* const absent :
+         {"io", "debug", "coroutine", "bit32", "os.execute", "os.getenv", "os.remove", "os.exit", "load",
+          "loadstring", "dofile", "loadfile", "package.loadlib", "package.searchpath", "package.loaded.io",
+          "package.loaded.os.execute"})
+        EXPECT_EQ(lua.eval(std::string("return ") + absent + " == nil"), Value(true)) << absent;
+    for (const char* const library : {"io", "debug", "os.execute"})
+        EXPECT_THROW(lua.eval(std::string("require '") + library + "'"), platform::Error) << library;
+    EXPECT_EQ(lua.eval("return ('%d'):format(table.unpack({math.max(1, 2)})), type(os.time()), "
+                       "type(os.clock()), type(require), type(collectgarbage)"),
+              Value(List{"2", "number", "number", "function", "function"}));
+}
+
+TEST_F(PlindleTest, AnErrorInAScriptIsTracedWithWhereItHappened) {
+    Plindle::addFile("faulty.lua", "local function explode() error('boom') end\n"
+                                   "function light() explode() end");
+    const support::TraceLog trace;
+    EXPECT_EQ(errorOf([&] { lua.eval("require 'faulty' light()"); }),
+              "Failed to run code: faulty.lua:1: boom");
+    ASSERT_EQ(trace.lines().size(), 1u);
+    for (const char* const part :
+         {"faulty.lua:1: boom", "stack traceback:", "faulty.lua:1: in function 'explode'",
+          "faulty.lua:2: in function 'light'", "command:1: in main chunk"})
+        EXPECT_NE(trace.lines()[0].find(part), std::string::npos) << part << " in " << trace.lines()[0];
 }
 
 TEST_F(PlindleTest, TimeFollowsTheClock) {
