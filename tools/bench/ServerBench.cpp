@@ -155,19 +155,23 @@ void measureServer(const Arguments& arguments) {
         peakMegabytes = std::max(peakMegabytes, residentMegabytes(server.id()));
     }
     const double elapsedSeconds = measured.elapsedMs() / 1000;
-    const double cores = (processorMs(server.id()) - cpuBefore) / 1000 / elapsedSeconds;
+    const double cpuMs = processorMs(server.id()) - cpuBefore;
+    const double cores = cpuMs / 1000 / elapsedSeconds;
+    const double movesAnswered = static_cast<double>(tally.moveMs.size());
     // Beside the line that names its port, the server prints only what went wrong.
     tally.errors["line of the server's output"] =
         static_cast<int>(std::ranges::count(server.output(), '\n')) - 1;
     tally.errors["unclean exit"] = server.stop(SIGTERM) == 0 ? 0 : 1;
 
     report("players", static_cast<double>(std::ranges::count_if(visitors, &Visitor::isPlaying)));
-    report("moves_per_second", static_cast<double>(tally.moveMs.size()) / elapsedSeconds);
+    report("moves_per_second", movesAnswered / elapsedSeconds);
     report("games_finished", tally.games / 4.0);
     report("move_ms_median", percentile(tally.moveMs, 0.5));
     report("move_ms_p99", percentile(tally.moveMs, 0.99));
     report("resident_mb", peakMegabytes);
     report("cores_used", cores);
+    // The server's processor time over the moves that it answered, whatever else it did meanwhile.
+    report("cpu_ms_per_move", movesAnswered > 0 ? cpuMs / movesAnswered : 0);
     reportErrors(tally);
 }
 
