@@ -31,7 +31,11 @@ end
 -- The due timers are taken out before the first one fires, so one that an earlier callback cancels still fires.
 function Scheduler:tick()
     self._ticks = self._ticks + 1
-    local timers, due = self._timers, {}
+    local timers = self._timers
+    if not (timers[1] and timers[1].fireAtTick <= self._ticks) then
+        return
+    end
+    local due = {}
     while timers[1] and timers[1].fireAtTick <= self._ticks do
         due[#due + 1] = table.remove(timers, 1)
     end

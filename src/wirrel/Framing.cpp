@@ -9,6 +9,7 @@ namespace wirrel {
 namespace {
 
 using Length = std::uint32_t;
+static_assert(sizeof(Length) == FRAME_HEADER_SIZE);
 
 // A buffer grows by a quarter at a time. The string's own doubling would let a frame that has nearly arrived
 // hold twice its size, and growing by exactly what arrives would copy it for every piece.
@@ -22,6 +23,12 @@ std::string frame(std::string_view payload) {
     platform::appendBigEndian(bytes, payload.size(), sizeof(Length));
     bytes.append(payload);
     return bytes;
+}
+
+void closeFrame(std::string& bytes) {
+    const std::size_t size = bytes.size() - sizeof(Length);
+    for (std::size_t position = 0; position < sizeof(Length); ++position)
+        bytes[position] = static_cast<char>(size >> (8 * (sizeof(Length) - 1 - position)));
 }
 
 void FrameReader::append(std::string_view bytes) {

@@ -10,6 +10,10 @@ namespace wirrel {
 // The payload behind its length, which is 4 bytes, big-endian.
 std::string frame(std::string_view payload);
 
+// For a frame that is written in place: its payload follows this many bytes, which `closeFrame` fills in.
+inline constexpr std::size_t FRAME_HEADER_SIZE = 4;
+void closeFrame(std::string& bytes);
+
 // Cuts a stream of bytes, arriving in pieces of any size, into the payloads of its frames. Each end of a
 // connection owns one. It holds no memory between frames, and a frame's buffer grows with the bytes that
 // have come of it, whatever its length says: a peer that announces a long one and sends little of it

@@ -89,8 +89,13 @@ bool TestClient::isGameOver() const {
 
 void TestClient::socket_received(std::string_view bytes) {
     _frames.append(bytes);
-    while (const auto payload = _frames.next())
-        receive(Envelope::fromValue(platform::message_pack::decode(*payload)).value());
+    while (const auto payload = _frames.next()) {
+        const Value value = platform::message_pack::decode(*payload);
+        // The server encodes a message in parts, and each frame must still be the one encoding of its value.
+        if (platform::message_pack::encode(value) != *payload)
+            throw platform::Error("The server sent a frame in an encoding of its own.");
+        receive(Envelope::fromValue(value).value());
+    }
     if (playsAlong)
         play();
 }

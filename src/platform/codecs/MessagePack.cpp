@@ -61,85 +61,36 @@ constexpr SizedForms RAW{FIX_RAW, 32, RAW_16, RAW_32};
 constexpr SizedForms ARRAY{FIX_ARRAY, 16, ARRAY_16, ARRAY_32};
 constexpr SizedForms MAP{FIX_MAP, 16, MAP_16, MAP_32};
 
-class Writer {
-public:
-    std::string takeBytes() { return std::move(_bytes); }
+void put(std::string& bytes, std::uint8_t marker, std::int64_t number = 0, std::size_t size = 0) {
+    bytes.push_back(static_cast<char>(marker));
+    appendBigEndian(bytes, static_cast<std::uint64_t>(number), size);
+}
 
-    void write(const Value& value, int depth) {
-        if (value.isNull())
-            put(NIL);
-        else if (value.isBoolean())
-            put(value.asBoolean() ? BOOLEAN_TRUE : BOOLEAN_FALSE);
-        else if (value.isNumber())
-            writeNumber(value.asNumber());
-        else if (value.isText())
-            writeRaw(value.asText());
-        else if (value.isList())
-            writeList(value.asList(), nestedIn(depth));
-        else
-            writeMap(value.asMap(), nestedIn(depth));
-    }
+void writeInteger(std::string& bytes, std::int32_t number) {
+    if (number > UINT16_MAX)
+        put(bytes, UINT_32, number, 4);
+    else if (number > UINT8_MAX)
+        put(bytes, UINT_16, number, 2);
+    else if (number > LAST_POSITIVE_FIXNUM)
+        put(bytes, UINT_8, number, 1);
+    else if (number >= SMALLEST_FIXNUM)
+        put(bytes, static_cast<std::uint8_t>(number));
+    else if (number >= INT8_MIN)
+        put(bytes, INT_8, number, 1);
+    else if (number >= INT16_MIN)
+        put(bytes, INT_16, number, 2);
+    else
+        put(bytes, INT_32, number, 4);
+}
 
-private:
-    void put(std::uint8_t marker, std::int64_t number = 0, std::size_t size = 0) {
-        _bytes.push_back(static_cast<char>(marker));
-        appendBigEndian(_bytes, static_cast<std::uint64_t>(number), size);
-    }
-
-    void writeNumber(double number) {
-        if (number >= INT32_MIN && number <= INT32_MAX && number == std::trunc(number))
-            return writeInteger(static_cast<std::int32_t>(number));
-        put(FLOAT_64);
-        appendDouble(_bytes, number);
-    }
-
-    void writeInteger(std::int32_t number) {
-        if (number > UINT16_MAX)
-            put(UINT_32, number, 4);
-        else if (number > UINT8_MAX)
-            put(UINT_16, number, 2);
-        else if (number > LAST_POSITIVE_FIXNUM)
-            put(UINT_8, number, 1);
-        else if (number >= SMALLEST_FIXNUM)
-            put(static_cast<std::uint8_t>(number));
-        else if (number >= INT8_MIN)
-            put(INT_8, number, 1);
-        else if (number >= INT16_MIN)
-            put(INT_16, number, 2);
-        else
-            put(INT_32, number, 4);
-    }
-
-    void writeSize(const SizedForms& forms, std::size_t size) {
-        if (size < forms.fixedLimit)
-            put(static_cast<std::uint8_t>(forms.fixed + size));
-        else if (size <= UINT16_MAX)
-            put(forms.medium, static_cast<std::int64_t>(size), 2);
-        else
-            put(forms.large, static_cast<std::int64_t>(size), 4);
-    }
-
-    void writeRaw(std::string_view text) {
-        writeSize(RAW, text.size());
-        _bytes.append(text);
-    }
-
-    void writeList(const Value::List& list, int depth) {
-        writeSize(ARRAY, list.size());
-        for (const Value& element : list)
-            write(element, depth);
-    }
-
-    void writeMap(const Value::Map& map, int depth) {
-        writeSize(MAP, map.size());
-        for (const auto& [key, member] : map) {
-            writeRaw(key);
-            write(member, depth);
-        }
-    }
-
-    std::string _bytes;
-};
+void writeSize(std::string& bytes, const SizedForms& forms, std::size_t size) {
+    if (size < forms.fixedLimit)
+        put(bytes, static_cast<std::uint8_t>(forms.fixed + size));
+    else if (size <= UINT16_MAX)
+        put(bytes, forms.medium, static_cast<std::int64_t>(size), 2);
+    else
+        put(bytes, forms.large, static_cast<std::int64_t>(size), 4);
+}
 
 class Reader {
 public:
@@ -233,10 +184,54 @@ private:
 
 } // namespace
 
+void Writer::write(const Value& value, int depth) {
+    if (value.isNull()) {
+        put(_bytes, NIL);
+    } else if (value.isBoolean()) {
+        put(_bytes, value.asBoolean() ? BOOLEAN_TRUE : BOOLEAN_FALSE);
+    } else if (value.isNumber()) {
+        writeNumber(value.asNumber());
+    } else if (value.isText()) {
+        writeText(value.asText());
+    } else if (value.isList()) {
+        const int inner = nestedIn(depth);
+        startList(value.asList().size());
+        for (const Value& element : value.asList())
+            write(element, inner);
+    } else {
+        const int inner = nestedIn(depth);
+        startMap(value.asMap().size());
+        for (const auto& [key, member] : value.asMap()) {
+            writeText(key);
+            write(member, inner);
+        }
+    }
+}
+
+void Writer::writeNumber(double number) {
+    if (number >= INT32_MIN && number <= INT32_MAX && number == std::trunc(number))
+        return writeInteger(_bytes, static_cast<std::int32_t>(number));
+    put(_bytes, FLOAT_64);
+    appendDouble(_bytes, number);
+}
+
+void Writer::writeText(std::string_view text) {
+    writeSize(_bytes, RAW, text.size());
+    _bytes.append(text);
+}
+
+void Writer::startList(std::size_t size) {
+    writeSize(_bytes, ARRAY, size);
+}
+
+void Writer::startMap(std::size_t size) {
+    writeSize(_bytes, MAP, size);
+}
+
 std::string encode(const Value& value) {
-    Writer writer;
-    writer.write(value, 0);
-    return writer.takeBytes();
+    std::string bytes;
+    Writer(bytes).write(value);
+    return bytes;
 }
 
 Value decode(std::string_view bytes) {

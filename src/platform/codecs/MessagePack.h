@@ -12,6 +12,30 @@ namespace platform::message_pack {
 // Throws an Error for a value that nests deeper than MAX_NESTING.
 std::string encode(const Value& value);
 
+// Writes a value in parts, for a caller that puts together one message from pieces that it encoded before.
+// What it writes is what `encode` gives for the whole.
+class Writer {
+public:
+    // Appends to the bytes, which may hold something already.
+    explicit Writer(std::string& bytes) : _bytes(bytes) {}
+
+    void write(const Value& value) { write(value, 0); }
+    void writeNumber(double number);
+    void writeText(std::string_view text);
+    // The size of a list or a map, whose elements, or keys and members, follow.
+    void startList(std::size_t size);
+    void startMap(std::size_t size);
+    // Bytes that are encoded already.
+    void append(std::string_view encoded) { _bytes.append(encoded); }
+
+    std::string& bytes() { return _bytes; }
+
+private:
+    void write(const Value& value, int depth);
+
+    std::string& _bytes;
+};
+
 // Reads the first value and ignores whatever follows it. 64-bit integers are read as NaN, and map keys
 // are turned into text. Throws an Error for bytes that do not begin with one whole value.
 Value decode(std::string_view bytes);

@@ -2,9 +2,30 @@
 
 #include "platform/runtime/Value.h"
 
+#include <span>
+
+namespace platform::message_pack {
+class Writer;
+}
+
 namespace server {
 
 class Connection;
+
+// A log entry as the wire carries it, encoded once for all the players who see it. Only its eventId is
+// left open, since each connection numbers the entries of its own.
+class EncodedEntry {
+public:
+    // Throws an Error for anything but a map.
+    explicit EncodedEntry(const platform::Value& entry);
+
+    void writeTo(platform::message_pack::Writer& out, int eventId) const;
+
+private:
+    std::string _bytes;
+    // Where the eventId goes: after its key, which stays where it was, or comes last.
+    std::size_t _eventIdAt = 0;
+};
 
 // One connection as the games speak to it. Its Client owns it, and tells the lobby before it goes.
 class Player {
@@ -14,7 +35,8 @@ public:
     void sendQueueStatus(int seconds);
     // Numbers the entries anew, so that ids rise over the whole connection whatever is replayed on it and
     // however many games it carries.
-    void sendEntries(platform::Value::List entries);
+    void sendEntries(std::span<const EncodedEntry* const> entries);
+    void sendEntries(const platform::Value::List& entries);
     void sendExpression(const std::string& from, const std::string& expression);
     void close();
 

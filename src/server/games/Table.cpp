@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace server {
@@ -26,21 +27,24 @@ bool holds(const Value& entry, std::string_view field, std::string_view text) {
     return value.isText() && value.asText() == text;
 }
 
-// What is for this seat alone is moved out, and leaves a null behind.
-Rules::Entries takeVisible(Rules::Entries& entries, const Seat& seat) {
-    Rules::Entries visible;
-    for (Value& entry : entries)
-        if (holds(entry, "visibleTo", seat.name))
-            visible.push_back(std::exchange(entry, nullptr));
-        else if (holds(entry, "scope", "broadcast"))
-            visible.push_back(entry);
-    return visible;
-}
+// Whom an entry is for, one seat by name or every seat, and whom it drops for his time-outs.
+struct Audience {
+    const std::string* seat = nullptr;
+    bool isEverybody = false;
+    const std::string* dropped = nullptr;
 
-bool isTimeoutTooMany(const Value& entry, const Seat& seat) {
-    return holds(entry, "cmd", "timeout") && holds(entry, "player", seat.name) &&
-           entry["inARow"].asInt() >= Table::MAX_TIMEOUTS_IN_A_ROW;
-}
+    explicit Audience(const Value& entry) {
+        if (const Value& visibleTo = entry["visibleTo"]; visibleTo.isText())
+            seat = &visibleTo.asText();
+        isEverybody = holds(entry, "scope", "broadcast");
+        if (holds(entry, "cmd", "timeout") && entry["player"].isText() &&
+            entry["inARow"].asInt() >= Table::MAX_TIMEOUTS_IN_A_ROW)
+            dropped = &entry["player"].asText();
+    }
+
+    bool includes(const Seat& other) const { return (seat && *seat == other.name) || isEverybody; }
+    bool drops(const Seat& other) const { return dropped && *dropped == other.name; }
+};
 
 // Tells whether the seat may send one more.
 bool countExpression(Seat& seat) {
@@ -120,7 +124,7 @@ void Table::play(const std::function<Rules::Outcome(int ticks)>& step) {
         const bool isOver = !entries.empty() && holds(entries.back(), "cmd", "gameover");
         if (isOver)
             record(entries.back()["result"]);
-        publish(std::move(entries));
+        publish(entries);
         if (isOver)
             _over(*this);
     } catch (const std::exception& error) {
@@ -137,13 +141,28 @@ void Table::record(const Value& result) {
     _scores.record(_uuid, scores, now());
 }
 
-void Table::publish(Rules::Entries entries) {
+// Each entry is encoded once, however many players see it.
+void Table::publish(const Rules::Entries& entries) {
+    std::vector<Audience> audiences;
+    audiences.reserve(entries.size());
+    for (const Value& entry : entries)
+        audiences.emplace_back(entry);
+    std::vector<std::optional<EncodedEntry>> encoded(entries.size());
+    std::vector<const EncodedEntry*> visible;
     for (const Seat& seat : _seats) {
         if (!seat.player)
             continue;
+        visible.clear();
         const bool isDropped =
-            std::ranges::any_of(entries, [&](const Value& entry) { return isTimeoutTooMany(entry, seat); });
-        seat.player->sendEntries(takeVisible(entries, seat));
+            std::ranges::any_of(audiences, [&](const Audience& audience) { return audience.drops(seat); });
+        for (std::size_t position = 0; position < entries.size(); ++position) {
+            if (!audiences[position].includes(seat))
+                continue;
+            if (!encoded[position])
+                encoded[position].emplace(entries[position]);
+            visible.push_back(&*encoded[position]);
+        }
+        seat.player->sendEntries(visible);
         if (isDropped)
             seat.player->close();
     }

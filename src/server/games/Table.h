@@ -37,7 +37,7 @@ private:
     Seat* seatOf(const Player& player);
     void play(const std::function<Rules::Outcome(int ticks)>& step);
     void record(const platform::Value& result);
-    void publish(Rules::Entries entries);
+    void publish(const Rules::Entries& entries);
     void abandon(const std::exception& error);
 
     const std::string _uuid;

@@ -3,6 +3,11 @@
 
 require "engine"
 
+-- Each interpreter holds the logs of its games, and most of what a move allocates is dead at once. The collector
+-- starts a cycle when the heap has grown to four times what survived the last one, not twice: that halves its
+-- work, where a cycle walks the heap of every game, for a heap that stays small beside the sockets' buffers.
+collectgarbage("setpause", 400)
+
 -- A stand-in plays for somebody who is away or too slow. Thousands may be needed at once, so it must think fast.
 local STAND_IN, STAND_IN_DIFFICULTY = "AiSmart", 9
 local OPPONENT, OPPONENT_DIFFICULTY = "AiSmarter", 5

@@ -42,6 +42,27 @@ void Connection::sendMessage(std::string command, Value params) {
     send(Envelope::message(wirrel::newMessageId(), std::move(command), std::move(params)));
 }
 
+// As Envelope::toValue lays a message out.
+void Connection::sendEncodedMessage(std::string_view command, std::string_view params) {
+    if (!isSending())
+        return;
+    std::string bytes(wirrel::FRAME_HEADER_SIZE, '\0');
+    platform::message_pack::Writer out(bytes);
+    out.startMap(2);
+    out.writeText("type");
+    out.writeText("rpcMessage");
+    out.writeText("message");
+    out.startMap(3);
+    out.writeText("command");
+    out.writeText(command);
+    out.writeText("params");
+    out.append(params);
+    out.writeText("messageId");
+    out.writeText(wirrel::newMessageId());
+    wirrel::closeFrame(bytes);
+    _socket->send(bytes);
+}
+
 void Connection::close() {
     if (!_socket)
         return;
@@ -96,12 +117,19 @@ void Connection::leaveStrangers() {
         _strangers.hold(_arrival, *this, 0);
 }
 
+bool Connection::isSending() {
+    if (_socket && _socket->backlog() > MAX_BACKLOG)
+        drop("it does not read");
+    return _socket != nullptr;
+}
+
 void Connection::send(Envelope envelope) {
-    if (!_socket)
+    if (!isSending())
         return;
-    if (_socket->backlog() > MAX_BACKLOG)
-        return drop("it does not read");
-    _socket->send(wirrel::frame(platform::message_pack::encode(std::move(envelope).toValue())));
+    std::string bytes(wirrel::FRAME_HEADER_SIZE, '\0');
+    platform::message_pack::Writer(bytes).write(std::move(envelope).toValue());
+    wirrel::closeFrame(bytes);
+    _socket->send(bytes);
 }
 
 } // namespace server

@@ -45,6 +45,8 @@ public:
     // These do nothing once the connection is closed.
     void respond(const std::string& messageId, platform::Value result);
     void sendMessage(std::string command, platform::Value params);
+    // The same, with params that are encoded already.
+    void sendEncodedMessage(std::string_view command, std::string_view params);
     void close();
     // Closes, and traces what the peer did wrong.
     void drop(std::string_view reason);
@@ -53,6 +55,8 @@ private:
     void socket_received(std::string_view bytes);
     void receive(std::string_view payload);
     void ping();
+    // False once it is closed, also when the peer has fallen so far behind that it is closed now.
+    bool isSending();
     void send(wirrel::Envelope envelope);
     void leaveStrangers();
 
