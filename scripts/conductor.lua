@@ -68,7 +68,9 @@ end
 -- up. The pulse does nothing while a seat's timer runs.
 function Conductor:getTicksToNextEvent()
     local scheduler = Scheduler.scheduler
-    for _, timer in ipairs(scheduler._timers) do
+    local timers = scheduler._timers
+    for i = 1, #timers do
+        local timer = timers[i]
         if timer ~= self._pulseTimer then
             return math.max(1, math.ceil(timer.fireAtTick - scheduler:ticks()))
         end

@@ -195,13 +195,14 @@ function Game:_log(entry, viewer)
     else
         entry.scope = "broadcast"
     end
-    table.insert(self._eventLog, entry)
+    local log, listeners = self._eventLog, self._listeners
+    log[#log + 1] = entry
 
     if self._printEvents then
         print(tablePrinter(entry))
     end
-    for _, listener in ipairs(self._listeners) do
-        listener(entry)
+    for i = 1, #listeners do
+        listeners[i](entry)
     end
 end
 
@@ -223,7 +224,9 @@ local function hide()
 end
 
 function Game:_logSeats(viewer, hiddenHand)
-    for seat, player in ipairs(self._seats) do
+    local seats = self._seats
+    for seat = 1, #seats do
+        local player = seats[seat]
         self:_log({
             cmd = "seat",
             seatId = seat,
@@ -236,8 +239,13 @@ function Game:_logSeats(viewer, hiddenHand)
     end
 end
 
+-- The same list until the seats are replaced; nobody changes from person to computer or back.
 function Game:_people()
-    return util.filter(self._seats, function(player) return player.human end)
+    if self._peopleAmong ~= self._seats then
+        self._peopleAmong = self._seats
+        self._peopleList = util.filter(self._seats, function(player) return player.human end)
+    end
+    return self._peopleList
 end
 
 -- Only between tricks: a seat batch cannot show cards that lie on the table.
@@ -249,8 +257,9 @@ function Game:_checkpoint()
         self:_logSeats(nil, hiddenHand)
         return
     end
-    for _, person in ipairs(self:_people()) do
-        self:_logSeats(person, hiddenHand)
+    local people = self:_people()
+    for i = 1, #people do
+        self:_logSeats(people[i], hiddenHand)
     end
 end
 
@@ -267,8 +276,9 @@ function Game:_logTurn()
         logFor(nil)
         return
     end
-    for _, person in ipairs(self:_people()) do
-        logFor(person)
+    local people = self:_people()
+    for i = 1, #people do
+        logFor(people[i])
     end
 end
 
@@ -293,15 +303,17 @@ end
 -- Gives every seat that has to decide a fresh timer, and takes all others away.
 function Game:resetTimers()
     self._waitingSinceTick = Scheduler.scheduler:ticks()
-    for _, player in ipairs(self._seats) do
-        self:_resetTimerOf(player)
+    local seats = self._seats
+    for seat = 1, #seats do
+        self:_resetTimerOf(seats[seat])
     end
 end
 
 function Game:_isWaitingFor(player)
-    return self:isState("passing") and not player:hasPassed()
-        or self:isState("playing") and player == self._seats[self._turnSeat]
-        or self:isState("mooning") and player == self:getMooningPlayer()
+    local state = self._state
+    return state == "passing" and not player:hasPassed()
+        or state == "playing" and player == self._seats[self._turnSeat]
+        or state == "mooning" and player == self:getMooningPlayer()
 end
 
 function Game:_resetTimerOf(player)

@@ -45,7 +45,10 @@ function Hand:includes(name)
 end
 
 function Hand:cardNames(suit)
-    local names = util.map(self._cards, Card.cardName)
+    local cards, names, cardNames = self._cards, {}, util.CARD_NAMES
+    for i = 1, #cards do
+        names[i] = cardNames[cards[i].num]
+    end
     return suit and util.namesOfSuit(names, suit) or names
 end
 
@@ -64,9 +67,9 @@ function Hand:nonPointsCardNames(permitQueen)
 end
 
 function Hand:_positionOf(name)
-    local num = util.cardNameToIndex(name)
-    for position, card in ipairs(self._cards) do
-        if card.num == num then
+    local num, cards = util.cardNameToIndex(name), self._cards
+    for position = 1, #cards do
+        if cards[position].num == num then
             return position
         end
     end

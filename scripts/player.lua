@@ -32,7 +32,8 @@ function Player:reset()
 end
 
 function Player:cancelTimers()
-    for _, field in ipairs(TIMER_FIELDS) do
+    for i = 1, #TIMER_FIELDS do
+        local field = TIMER_FIELDS[i]
         if self[field] then
             self[field]:cancel()
             self[field] = nil

@@ -39,8 +39,8 @@ function Scheduler:tick()
     while timers[1] and timers[1].fireAtTick <= self._ticks do
         due[#due + 1] = table.remove(timers, 1)
     end
-    for _, timer in ipairs(due) do
-        timer:fire()
+    for i = 1, #due do
+        due[i]:fire()
     end
 end
 

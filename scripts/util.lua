@@ -134,6 +134,9 @@ end
 local NUMBERS = util.invertTable(NAMES)
 local SUIT_INDEXES = util.invertTable(SUITS)
 
+-- By card number, for code that names many cards at once.
+util.CARD_NAMES = NAMES
+
 function util.cardName(number)
     return NAMES[number]
 end
@@ -161,9 +164,17 @@ function util.valueName(position)
     return VALUES[position]
 end
 
-function util.suitOf(name)
-    return name:sub(-1)
+local SUIT_LETTERS = {}
+for number, name in pairs(NAMES) do
+    SUIT_LETTERS[name] = SUITS[math.floor(number / util.SUIT_SIZE)]
 end
+
+-- The last letter, which for a card is its suit.
+local function suitOf(name)
+    return SUIT_LETTERS[name] or name:sub(-1)
+end
+
+util.suitOf = suitOf
 
 function util.suitIndexOf(name)
     local number = NUMBERS[name]
@@ -181,7 +192,13 @@ function util.winValueOf(name)
 end
 
 function util.namesOfSuit(names, suit)
-    return util.filter(names, function(name) return util.suitOf(name) == suit end)
+    local kept = {}
+    for i = 1, #names do
+        if suitOf(names[i]) == suit then
+            kept[#kept + 1] = names[i]
+        end
+    end
+    return kept
 end
 
 -- What the card adds towards shooting the moon; the jack of diamonds counts apart from that.

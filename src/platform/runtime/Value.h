@@ -26,6 +26,8 @@ public:
 
     // A key that is there already keeps its place.
     void set(std::string key, Value value);
+    // Makes room for that many keys in all.
+    void reserve(std::size_t size) { _entries.reserve(size); }
     void erase(std::string_view key);
 
     const Value* find(std::string_view key) const;

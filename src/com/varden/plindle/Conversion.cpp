@@ -62,6 +62,7 @@ Value toListOrMap(std::vector<Value::Map::Entry>&& pairs) {
         return list;
     }
     Value::Map map;
+    map.reserve(pairs.size());
     for (auto& [key, value] : pairs)
         map.set(std::move(key), std::move(value));
     return map;
@@ -71,6 +72,15 @@ Value convert(lua_State* lua, int index, int depth);
 
 bool isNumber(lua_State* lua, int index, std::size_t number) {
     return lua_type(lua, index) == LUA_TNUMBER && lua_tonumber(lua, index) == static_cast<double>(number);
+}
+
+// The key below the value on top of the stack, as text. Most keys are text already.
+std::string keyText(lua_State* lua, int depth) {
+    if (lua_type(lua, -2) != LUA_TSTRING)
+        return convert(lua, -2, depth).toText();
+    std::size_t length = 0;
+    const char* const text = lua_tolstring(lua, -2, &length);
+    return {text, length};
 }
 
 // Replaces the key and the value on the stack by the table's next; false when there are no more.
@@ -98,7 +108,7 @@ Value convertTable(lua_State* lua, int index, int depth) {
     for (Value& element : sequence)
         pairs.push_back({std::to_string(pairs.size() + 1), std::move(element)});
     for (; more; more = nextPair(lua, index))
-        pairs.push_back({convert(lua, -2, depth + 1).toText(), convert(lua, -1, depth + 1)});
+        pairs.push_back({keyText(lua, depth + 1), convert(lua, -1, depth + 1)});
     return toListOrMap(std::move(pairs));
 }
 
