@@ -1,7 +1,10 @@
 #include "ServerFixture.h"
 #include "com/varden/plindle/Plindle.h"
+#include "platform/codecs/MessagePack.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Random.h"
 #include "rules_scripts/RulesScripts.h"
+#include "server/games/Player.h"
 #include "server/games/Table.h"
 
 #include <algorithm>
@@ -280,6 +283,29 @@ TEST_F(GamesTest, AnErrorInTheScriptsEndsOnlyThatTable) {
     EXPECT_EQ(trace.count("ends with an error"), 1);
     EXPECT_EQ(trace.count("Must override\nstack traceback:"), 1);
     EXPECT_EQ(again(withComputers).request("check"), Value(false));
+}
+
+// An entry is encoded once for a whole table, and each player's number is put in on the way out. Whatever the
+// id, the bytes must be those of the entry with that id set.
+TEST(EncodedEntryTest, GivesTheBytesOfTheEntryWithTheIdOfEachPlayer) {
+    const Value::List entries = {
+        Value::Map{{"cmd", "choice"}, {"eventId", 7}, {"gameId", 1}, {"player", "Ann"}, {"card", "qs"}},
+        Value::Map{{"cmd", "seat"}, {"cards", Value::List{"2c", "XX"}}, {"timeoutAt", 1.5e9 + 0.25}},
+        Value::Map{{"eventId", Value()}, {"result", Value::Map{{"ranking", Value::Map{{"Ann", -3}}}}}},
+        Value::Map{},
+    };
+    for (const Value& entry : entries) {
+        const EncodedEntry encoded(entry);
+        for (const int eventId : {1, 127, 128, 65'536, 2'000'000'000}) {
+            Value numbered = entry;
+            numbered.asMap().set("eventId", eventId);
+            std::string bytes;
+            platform::message_pack::Writer out(bytes);
+            encoded.writeTo(out, eventId);
+            EXPECT_EQ(bytes, platform::message_pack::encode(numbered)) << entry.toText() << " " << eventId;
+        }
+    }
+    EXPECT_THROW(EncodedEntry(Value::List{}), platform::Error);
 }
 
 } // namespace
