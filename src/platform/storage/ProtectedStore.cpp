@@ -59,8 +59,7 @@ void ProtectedStore::openLocalVault() {
             _secrets = *secrets;
             moveUnderKeyring(_secrets);
         } else {
-            trace("[storage] Moving {} aside.", LOCAL_VAULT);
-            _directory.rename(LOCAL_VAULT, std::string(LOCAL_VAULT) + ".damaged");
+            _directory.setAside(LOCAL_VAULT, "it cannot be opened");
         }
     } catch (const Error& error) {
         trace("[storage] {}", error.what());

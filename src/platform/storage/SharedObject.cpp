@@ -2,7 +2,6 @@
 
 #include "platform/codecs/Amf3.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
 
 namespace platform {
 
@@ -12,8 +11,7 @@ SharedObject::SharedObject(Directory directory, const std::string& name, std::si
         if (const std::optional<std::string> bytes = _directory.readStored(_fileName, maxFileSize))
             _values = amf3::decode(*bytes).asMap();
     } catch (const Error& error) {
-        trace("[storage] Moving {} aside: {}", _fileName, error.what());
-        moveAside();
+        _directory.setAside(_fileName, error.what());
     }
 }
 
@@ -31,14 +29,6 @@ void SharedObject::remove(const std::string& key) {
 
 void SharedObject::flush() const {
     _directory.write(_fileName, amf3::encode(_values));
-}
-
-void SharedObject::moveAside() const {
-    try {
-        _directory.rename(_fileName, _fileName + ".damaged");
-    } catch (const Error& error) {
-        trace("[storage] {}", error.what());
-    }
 }
 
 } // namespace platform

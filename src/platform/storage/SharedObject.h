@@ -27,8 +27,6 @@ public:
     void flush() const;
 
 private:
-    void moveAside() const;
-
     Directory _directory;
     std::string _fileName;
     Value::Map _values;
