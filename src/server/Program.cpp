@@ -1,7 +1,6 @@
 #include "server/Program.h"
 
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Heap.h"
 #include "platform/runtime/Trace.h"
 #include "server/CommandLine.h"
 #include "server/GameServer.h"
@@ -31,7 +30,6 @@ int addArticle(const std::string& databaseFile, const std::string& text) {
 
 int serve(const Options& options, platform::EventLoop& loop) {
     raiseDescriptorLimit();
-    platform::heap::growInHugePages();
     // Whatever reads the trace may go away first.
     std::signal(SIGPIPE, SIG_IGN);
     asio::signal_set stopSignals(loop.io(), SIGTERM, SIGINT);

@@ -11,7 +11,7 @@ namespace platform::heap {
 namespace {
 
 // Address space, which takes no memory until it is used. It is enough for the pictures of a large screen,
-// or for a server with 20,000 players; a heap that grows beyond it goes on in ordinary pages.
+// or for the 20,000 players of a server bench; a heap that grows beyond it goes on in ordinary pages.
 constexpr int RESERVE_BYTES = 1000 << 20;
 
 void adviseHugePages(void* block, std::size_t bytes) {

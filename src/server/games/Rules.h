@@ -29,9 +29,10 @@ public:
         int ticksToNextEvent = 1;
     };
 
-    // Enough to share the scripts' memory, and few enough that a garbage collection holds nobody up: with
-    // thousands of games in one heap, every move waits while it is swept.
-    static constexpr int MAX_GAMES = 32;
+    // Enough that the scripts' own tables, which every move reads, stay in the processor's cache between the
+    // moves of different games, and few enough that a collection, which sweeps one interpreter's heap in bursts,
+    // holds up only the moves of a part of the tables.
+    static constexpr int MAX_GAMES = 512;
 
     Rules();
     ~Rules();
