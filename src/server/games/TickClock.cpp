@@ -4,6 +4,7 @@
 #include "platform/runtime/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace server {
 
@@ -19,9 +20,35 @@ constexpr double ROUNDING_MS = 0.001;
 TickClock::TickClock(double tickMs) : _tickMs(tickMs), _lastTickTime(EventLoop::current().clock().now()) {}
 
 void TickClock::wakeAfter(int ticks, std::function<void()> alarm) {
-    EventLoop& loop = EventLoop::current();
     _ticksToAlarm = ticks;
-    _alarm = loop.schedule(_lastTickTime + ticks * _tickMs - loop.clock().now(), std::move(alarm));
+    _alarmTime = _lastTickTime + ticks * _tickMs;
+    _alarm = std::move(alarm);
+    if (!_isTimerSet || _alarmTime < _timerTime)
+        setTimer(_alarmTime);
+}
+
+void TickClock::stop() {
+    _timer.cancel();
+    _isTimerSet = false;
+    _alarm = nullptr;
+}
+
+void TickClock::setTimer(double at) {
+    EventLoop& loop = EventLoop::current();
+    _timerTime = at;
+    _isTimerSet = true;
+    _timer = loop.schedule(at - loop.clock().now(), [this] { ring(); });
+}
+
+void TickClock::ring() {
+    _isTimerSet = false;
+    if (EventLoop::current().clock().now() + ROUNDING_MS < _alarmTime) {
+        setTimer(_alarmTime);
+        return;
+    }
+    // The alarm sets the next one, and may end the table.
+    if (const std::function<void()> alarm = std::exchange(_alarm, nullptr))
+        alarm();
 }
 
 int TickClock::takeTicks() {

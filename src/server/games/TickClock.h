@@ -12,17 +12,26 @@ public:
 
     // Replaces the earlier alarm. The ticks count from the last one taken.
     void wakeAfter(int ticks, std::function<void()> alarm);
-    void stop() { _alarm.cancel(); }
+    void stop();
 
     // The ticks that have passed since the last call, but none beyond the alarm: when the server stalls, the
     // time that it loses is not taken from the players.
     int takeTicks();
 
 private:
+    void setTimer(double at);
+    void ring();
+
     double _tickMs;
     double _lastTickTime;
     int _ticksToAlarm = 0;
-    platform::Subscription _alarm;
+    double _alarmTime = 0;
+    std::function<void()> _alarm;
+    // The event loop's timer, which may come before the alarm. Nearly every move puts the alarm later, since
+    // the next player has his whole time, and the timer then stays where it is.
+    platform::Subscription _timer;
+    double _timerTime = 0;
+    bool _isTimerSet = false;
 };
 
 } // namespace server
