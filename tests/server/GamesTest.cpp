@@ -293,9 +293,24 @@ TEST(EncodedEntryTest, GivesTheBytesOfTheEntryWithTheIdOfEachPlayer) {
         Value::Map{{"cmd", "seat"}, {"cards", Value::List{"2c", "XX"}}, {"timeoutAt", 1.5e9 + 0.25}},
         Value::Map{{"eventId", Value()}, {"result", Value::Map{{"ranking", Value::Map{{"Ann", -3}}}}}},
         Value::Map{},
+        Value::Map{{"a", 1},
+                   {"b", 2},
+                   {"c", 3},
+                   {"d", 4},
+                   {"e", 5},
+                   {"f", 6},
+                   {"g", 7},
+                   {"h", 8},
+                   {"i", 9},
+                   {"j", 10},
+                   {"k", 11},
+                   {"l", 12},
+                   {"m", 13},
+                   {"n", 14},
+                   {"o", 15}},
     };
     for (const Value& entry : entries) {
-        const EncodedEntry encoded(entry);
+        const EncodedEntry encoded(platform::message_pack::encode(entry));
         for (const int eventId : {1, 127, 128, 65'536, 2'000'000'000}) {
             Value numbered = entry;
             numbered.asMap().set("eventId", eventId);
@@ -305,7 +320,7 @@ TEST(EncodedEntryTest, GivesTheBytesOfTheEntryWithTheIdOfEachPlayer) {
             EXPECT_EQ(bytes, platform::message_pack::encode(numbered)) << entry.toText() << " " << eventId;
         }
     }
-    EXPECT_THROW(EncodedEntry(Value::List{}), platform::Error);
+    EXPECT_THROW(EncodedEntry(platform::message_pack::encode(Value::List{})), platform::Error);
 }
 
 } // namespace

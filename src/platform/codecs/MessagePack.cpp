@@ -92,6 +92,49 @@ void writeSize(std::string& bytes, const SizedForms& forms, std::size_t size) {
         put(bytes, forms.large, static_cast<std::int64_t>(size), 4);
 }
 
+double readNumber(BigEndianReader& input, std::uint8_t marker) {
+    if (marker <= LAST_POSITIVE_FIXNUM || marker >= FIRST_NEGATIVE_FIXNUM)
+        return static_cast<std::int8_t>(marker);
+    switch (marker) {
+    case FLOAT_32:
+        return input.readFloat();
+    case FLOAT_64:
+        return input.readDouble();
+    case UINT_8:
+        return input.read<std::uint8_t>();
+    case UINT_16:
+        return input.read<std::uint16_t>();
+    case UINT_32:
+        return input.read<std::uint32_t>();
+    case INT_8:
+        return input.read<std::int8_t>();
+    case INT_16:
+        return input.read<std::int16_t>();
+    case INT_32:
+        return input.read<std::int32_t>();
+    case UINT_64:
+    case INT_64:
+        input.read<std::uint64_t>();
+        return std::numeric_limits<double>::quiet_NaN();
+    default:
+        throw Error(fmt::format("No MessagePack value begins with {:#04x}.", marker));
+    }
+}
+
+bool isNumber(std::uint8_t marker) {
+    return marker <= LAST_POSITIVE_FIXNUM || marker >= FIRST_NEGATIVE_FIXNUM ||
+           (marker >= FLOAT_32 && marker <= INT_64);
+}
+
+// Each element takes a byte at least, so a size that the bytes cannot hold is refused before it is used.
+std::size_t readSize(BigEndianReader& input, const SizedForms& forms, std::uint8_t marker) {
+    const std::size_t size = marker == forms.large    ? input.read<std::uint32_t>()
+                             : marker == forms.medium ? input.read<std::uint16_t>()
+                                                      : static_cast<std::uint32_t>(marker - forms.fixed);
+    input.require(size);
+    return size;
+}
+
 class Reader {
 public:
     Reader(std::string_view bytes, std::size_t maxValues) : _input(bytes), _valuesLeft(maxValues) {}
@@ -100,57 +143,20 @@ public:
         if (_valuesLeft-- == 0)
             throw Error("Too many MessagePack values.");
         const auto marker = _input.read<std::uint8_t>();
-        if (marker <= LAST_POSITIVE_FIXNUM || marker >= FIRST_NEGATIVE_FIXNUM)
-            return static_cast<double>(static_cast<std::int8_t>(marker));
         if (RAW.has(marker))
-            return encoding::toValidUtf8(_input.readBytes(readSize(RAW, marker)));
+            return encoding::toValidUtf8(_input.readBytes(readSize(_input, RAW, marker)));
         if (ARRAY.has(marker))
-            return readList(readSize(ARRAY, marker), nestedIn(depth));
+            return readList(readSize(_input, ARRAY, marker), nestedIn(depth));
         if (MAP.has(marker))
-            return readMap(readSize(MAP, marker), nestedIn(depth));
+            return readMap(readSize(_input, MAP, marker), nestedIn(depth));
         if (marker == NIL)
             return {};
         if (marker == BOOLEAN_FALSE || marker == BOOLEAN_TRUE)
             return marker == BOOLEAN_TRUE;
-        return readNumber(marker);
+        return readNumber(_input, marker);
     }
 
 private:
-    double readNumber(std::uint8_t marker) {
-        switch (marker) {
-        case FLOAT_32:
-            return _input.readFloat();
-        case FLOAT_64:
-            return _input.readDouble();
-        case UINT_8:
-            return _input.read<std::uint8_t>();
-        case UINT_16:
-            return _input.read<std::uint16_t>();
-        case UINT_32:
-            return _input.read<std::uint32_t>();
-        case INT_8:
-            return _input.read<std::int8_t>();
-        case INT_16:
-            return _input.read<std::int16_t>();
-        case INT_32:
-            return _input.read<std::int32_t>();
-        case UINT_64:
-        case INT_64:
-            _input.read<std::uint64_t>();
-            return std::numeric_limits<double>::quiet_NaN();
-        default:
-            throw Error(fmt::format("No MessagePack value begins with {:#04x}.", marker));
-        }
-    }
-
-    std::size_t readSize(const SizedForms& forms, std::uint8_t marker) {
-        const std::size_t size = marker == forms.large    ? _input.read<std::uint32_t>()
-                                 : marker == forms.medium ? _input.read<std::uint16_t>()
-                                                          : static_cast<std::uint32_t>(marker - forms.fixed);
-        _input.require(size);
-        return size;
-    }
-
     // Nothing is reserved: lists inside each other could each claim all the bytes that are left.
     Value::List readList(std::size_t count, int depth) {
         Value::List list;
@@ -182,7 +188,74 @@ private:
     std::size_t _valuesLeft;
 };
 
+// Reads one value of a kind at the position of a cursor, which moves on only if the value is of that kind.
+template <class Read>
+auto readAt(std::string_view bytes, std::size_t& position, Read read) {
+    BigEndianReader input(bytes.substr(position));
+    auto value = read(input, input.read<std::uint8_t>());
+    if (value)
+        position = bytes.size() - input.bytesLeft();
+    return value;
+}
+
+std::optional<std::size_t> readSizeOf(const SizedForms& forms, std::string_view bytes,
+                                      std::size_t& position) {
+    return readAt(
+        bytes, position,
+        [&](BigEndianReader& input, std::uint8_t marker) -> std::optional<std::size_t> {
+            if (!forms.has(marker))
+                return std::nullopt;
+            return readSize(input, forms, marker);
+        });
+}
+
 } // namespace
+
+std::optional<std::size_t> Cursor::readList() {
+    return readSizeOf(ARRAY, _bytes, _position);
+}
+
+std::optional<std::size_t> Cursor::readMap() {
+    return readSizeOf(MAP, _bytes, _position);
+}
+
+std::optional<std::string_view> Cursor::readText() {
+    return readAt(
+        _bytes, _position,
+        [](BigEndianReader& input, std::uint8_t marker) -> std::optional<std::string_view> {
+            if (!RAW.has(marker))
+                return std::nullopt;
+            return input.readBytes(readSize(input, RAW, marker));
+        });
+}
+
+std::optional<double> Cursor::readNumber() {
+    return readAt(
+        _bytes, _position,
+        [](BigEndianReader& input, std::uint8_t marker) -> std::optional<double> {
+            if (!isNumber(marker))
+                return std::nullopt;
+            return message_pack::readNumber(input, marker);
+        });
+}
+
+// Without recursion: it counts the values that are still to come.
+void Cursor::skip() {
+    BigEndianReader input(_bytes.substr(_position));
+    for (std::size_t pending = 1; pending > 0; --pending) {
+        const auto marker = input.read<std::uint8_t>();
+        if (RAW.has(marker))
+            input.readBytes(readSize(input, RAW, marker));
+        else if (ARRAY.has(marker))
+            pending += readSize(input, ARRAY, marker);
+        else if (MAP.has(marker))
+            pending += 2 * readSize(input, MAP, marker);
+        else if (marker != NIL && marker != BOOLEAN_FALSE && marker != BOOLEAN_TRUE)
+            message_pack::readNumber(input, marker);
+        input.require(pending - 1);
+    }
+    _position = _bytes.size() - input.bytesLeft();
+}
 
 void Writer::write(const Value& value, int depth) {
     if (value.isNull()) {

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Value.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     explicit Writer(std::string& bytes) : _bytes(bytes) {}
 
     void write(const Value& value) { write(value, 0); }
+    // As an element that lies that deep inside lists or maps written around it, which count towards
+    // MAX_NESTING.
+    void write(const Value& value, int depth);
     void writeNumber(double number);
     void writeText(std::string_view text);
     // The size of a list or a map, whose elements, or keys and members, follow.
@@ -31,9 +35,31 @@ public:
     std::string& bytes() { return _bytes; }
 
 private:
-    void write(const Value& value, int depth);
-
     std::string& _bytes;
+};
+
+// Walks over encoded values without building them, for a caller that reads a few fields and passes on the
+// rest as it is. A read takes the value at the position if it is of that kind, and otherwise leaves the
+// position where it was. Throws an Error for bytes that end in the middle of a value.
+class Cursor {
+public:
+    explicit Cursor(std::string_view bytes) : _bytes(bytes) {}
+
+    // Where the next value begins.
+    std::size_t position() const { return _position; }
+
+    // The number of elements, or of pairs of a key and a member, that follow.
+    std::optional<std::size_t> readList();
+    std::optional<std::size_t> readMap();
+    // The bytes of a text as they are.
+    std::optional<std::string_view> readText();
+    std::optional<double> readNumber();
+    // One value with whatever it holds.
+    void skip();
+
+private:
+    std::string_view _bytes;
+    std::size_t _position = 0;
 };
 
 // Reads the first value and ignores whatever follows it. 64-bit integers are read as NaN, and map keys

@@ -1,6 +1,7 @@
 #include "server/games/Player.h"
 
 #include "platform/codecs/MessagePack.h"
+#include "platform/runtime/Error.h"
 #include "server/net/Connection.h"
 
 namespace server {
@@ -13,22 +14,37 @@ constexpr std::string_view EVENT_ID = "eventId";
 
 } // namespace
 
-EncodedEntry::EncodedEntry(const Value& entry) {
-    const Value::Map& fields = entry.asMap();
-    const bool isNumbered = fields.contains(EVENT_ID);
-    platform::message_pack::Writer out(_bytes);
-    out.startMap(fields.size() + (isNumbered ? 0 : 1));
-    for (const auto& [key, value] : fields) {
-        out.writeText(key);
+EncodedEntry::EncodedEntry(std::string_view entry) {
+    platform::message_pack::Cursor cursor(entry);
+    const std::optional<std::size_t> fields = cursor.readMap();
+    if (!fields)
+        throw platform::Error("A log entry is not a map.");
+    const std::size_t firstField = cursor.position();
+    std::optional<std::size_t> eventIdAt;
+    std::size_t eventIdEnd = 0;
+    for (std::size_t field = 0; field < *fields; ++field) {
+        const std::optional<std::string_view> key = cursor.readText();
+        if (!key)
+            cursor.skip();
         if (key == EVENT_ID)
-            _eventIdAt = _bytes.size();
-        else
-            out.write(value);
+            eventIdAt = cursor.position();
+        cursor.skip();
+        if (key == EVENT_ID)
+            eventIdEnd = cursor.position();
     }
-    if (!isNumbered) {
-        out.writeText(EVENT_ID);
-        _eventIdAt = _bytes.size();
+    const std::string_view members = entry.substr(firstField, cursor.position() - firstField);
+    if (eventIdAt) {
+        _eventIdAt = *eventIdAt;
+        _bytes.reserve(cursor.position());
+        _bytes.append(entry.substr(0, _eventIdAt));
+        _bytes.append(entry.substr(eventIdEnd, cursor.position() - eventIdEnd));
+        return;
     }
+    platform::message_pack::Writer out(_bytes);
+    out.startMap(*fields + 1);
+    out.append(members);
+    out.writeText(EVENT_ID);
+    _eventIdAt = _bytes.size();
 }
 
 void EncodedEntry::writeTo(platform::message_pack::Writer& out, int eventId) const {
@@ -53,15 +69,6 @@ void Player::sendEntries(std::span<const EncodedEntry* const> entries) {
     for (const EncodedEntry* entry : entries)
         entry->writeTo(out, ++_lastEventId);
     _connection.sendEncodedMessage("log_entries", params);
-}
-
-void Player::sendEntries(const Value::List& entries) {
-    std::vector<EncodedEntry> encoded;
-    encoded.reserve(entries.size());
-    std::vector<const EncodedEntry*> all;
-    for (const Value& entry : entries)
-        all.push_back(&encoded.emplace_back(entry));
-    sendEntries(all);
 }
 
 void Player::sendExpression(const std::string& from, const std::string& expression) {

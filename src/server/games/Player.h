@@ -3,6 +3,8 @@
 #include "platform/runtime/Value.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace platform::message_pack {
 class Writer;
@@ -16,8 +18,8 @@ class Connection;
 // left open, since each connection numbers the entries of its own.
 class EncodedEntry {
 public:
-    // Throws an Error for anything but a map.
-    explicit EncodedEntry(const platform::Value& entry);
+    // From the entry's MessagePack. Throws an Error for anything but a map.
+    explicit EncodedEntry(std::string_view entry);
 
     void writeTo(platform::message_pack::Writer& out, int eventId) const;
 
@@ -36,7 +38,6 @@ public:
     // Numbers the entries anew, so that ids rise over the whole connection whatever is replayed on it and
     // however many games it carries.
     void sendEntries(std::span<const EncodedEntry* const> entries);
-    void sendEntries(const platform::Value::List& entries);
     void sendExpression(const std::string& from, const std::string& expression);
     void close();
 

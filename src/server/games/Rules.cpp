@@ -1,7 +1,9 @@
 #include "server/games/Rules.h"
 
 #include "com/varden/plindle/Plindle.h"
+#include "platform/codecs/MessagePack.h"
 #include "platform/runtime/EmbeddedFiles.h"
+#include "platform/runtime/Error.h"
 #include "rules_scripts/RulesScripts.h"
 #include "server/Now.h"
 
@@ -10,11 +12,26 @@
 namespace server {
 
 using com::varden::plindle::Plindle;
+using platform::Error;
 using platform::Value;
 
 platform::EmbeddedFiles embeddedFiles();
 
 namespace {
+
+// Steps over the list of entries at the cursor.
+std::vector<Rules::Entries::Span> spansOfEntries(platform::message_pack::Cursor& cursor) {
+    const std::optional<std::size_t> count = cursor.readList();
+    if (!count)
+        throw Error("The rules gave no list of entries.");
+    std::vector<Rules::Entries::Span> spans(*count);
+    for (Rules::Entries::Span& span : spans) {
+        span.begin = cursor.position();
+        cursor.skip();
+        span.size = cursor.position() - span.begin;
+    }
+    return spans;
+}
 
 void registerScripts() {
     rules_scripts::registerRulesScripts();
@@ -70,12 +87,23 @@ void Rules::close(const std::string& game) {
 }
 
 Rules::Entries Rules::replay(const std::string& game, const std::string& player) {
-    return _lua->call("games", "replay", {game, player}).asList();
+    std::string bytes = _lua->callEncoded("games", "replay", {game, player});
+    platform::message_pack::Cursor cursor(bytes);
+    std::vector<Entries::Span> spans = spansOfEntries(cursor);
+    return {std::move(bytes), std::move(spans)};
 }
 
+// A step gives the entries and the ticks to the next event.
 Rules::Outcome Rules::call(const char* operation, const Value::List& arguments) {
-    Value results = _lua->call("games", operation, arguments);
-    return {std::move(results.asList().at(0).asList()), results.asList().at(1).asInt()};
+    std::string bytes = _lua->callEncoded("games", operation, arguments);
+    platform::message_pack::Cursor cursor(bytes);
+    if (cursor.readList().value_or(0) < 2)
+        throw Error("The rules gave no entries and no time.");
+    std::vector<Entries::Span> spans = spansOfEntries(cursor);
+    const std::optional<double> ticks = cursor.readNumber();
+    if (!ticks)
+        throw Error("The rules gave no time to the next event.");
+    return {{std::move(bytes), std::move(spans)}, Value(*ticks).asInt()};
 }
 
 } // namespace server

@@ -6,6 +6,8 @@
 #include "server/games/Seat.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace com::varden::plindle {
@@ -20,7 +22,30 @@ namespace server {
 // Games go by their uuid. A step throws an Error when the scripts fail; the other games are none the worse.
 class Rules {
 public:
-    using Entries = platform::Value::List;
+    // Log entries as the scripts gave them, each one as MessagePack, all in one piece of memory.
+    class Entries {
+    public:
+        // Where each entry lies in the bytes.
+        struct Span {
+            std::size_t begin = 0;
+            std::size_t size = 0;
+        };
+
+        Entries() = default;
+        Entries(std::string bytes, std::vector<Span> spans)
+            : _bytes(std::move(bytes)), _spans(std::move(spans)) {}
+
+        std::size_t size() const { return _spans.size(); }
+        bool empty() const { return _spans.empty(); }
+        std::string_view operator[](std::size_t position) const {
+            return std::string_view(_bytes).substr(_spans[position].begin, _spans[position].size);
+        }
+        std::string_view back() const { return (*this)[size() - 1]; }
+
+    private:
+        std::string _bytes;
+        std::vector<Span> _spans;
+    };
 
     struct Outcome {
         // What the step logged, for all viewers.

@@ -2,6 +2,7 @@
 
 #include "platform/codecs/Crypto.h"
 #include "platform/codecs/Encoding.h"
+#include "platform/codecs/MessagePack.h"
 #include "platform/runtime/Trace.h"
 #include "server/Now.h"
 #include "server/games/Player.h"
@@ -22,29 +23,85 @@ namespace {
 constexpr std::size_t UUID_BYTES = 16;
 constexpr std::array<std::string_view, 4> EXPRESSIONS = {"angry", "happy", "bored", "default"};
 
-bool holds(const Value& entry, std::string_view field, std::string_view text) {
-    const Value& value = entry[field];
-    return value.isText() && value.asText() == text;
+// The top-level fields of an entry that the table looks at, read from its MessagePack.
+struct Fields {
+    std::optional<std::string_view> visibleTo;
+    std::optional<std::string_view> scope;
+    std::optional<std::string_view> cmd;
+    std::optional<std::string_view> player;
+    // Null when it is no number, which a time-out must have.
+    Value inARow;
+
+    // An entry that is no map has none of them.
+    explicit Fields(std::string_view entry) {
+        platform::message_pack::Cursor cursor(entry);
+        const std::size_t count = cursor.readMap().value_or(0);
+        for (std::size_t field = 0; field < count; ++field) {
+            const std::optional<std::string_view> key = cursor.readText();
+            if (!key)
+                cursor.skip();
+            else if (*key == "visibleTo")
+                visibleTo = textOf(cursor);
+            else if (*key == "scope")
+                scope = textOf(cursor);
+            else if (*key == "cmd")
+                cmd = textOf(cursor);
+            else if (*key == "player")
+                player = textOf(cursor);
+            else if (*key == "inARow")
+                inARow = numberOf(cursor);
+            else
+                cursor.skip();
+        }
+    }
+
+    static std::optional<std::string_view> textOf(platform::message_pack::Cursor& cursor) {
+        std::optional<std::string_view> text = cursor.readText();
+        if (!text)
+            cursor.skip();
+        return text;
+    }
+
+    static Value numberOf(platform::message_pack::Cursor& cursor) {
+        if (const std::optional<double> number = cursor.readNumber())
+            return *number;
+        cursor.skip();
+        return {};
+    }
+};
+
+bool isGameOver(std::string_view entry) {
+    return Fields(entry).cmd == "gameover";
 }
 
 // Whom an entry is for, one seat by name or every seat, and whom it drops for his time-outs.
 struct Audience {
-    const std::string* seat = nullptr;
+    std::optional<std::string_view> seat;
     bool isEverybody = false;
-    const std::string* dropped = nullptr;
+    std::optional<std::string_view> dropped;
 
-    explicit Audience(const Value& entry) {
-        if (const Value& visibleTo = entry["visibleTo"]; visibleTo.isText())
-            seat = &visibleTo.asText();
-        isEverybody = holds(entry, "scope", "broadcast");
-        if (holds(entry, "cmd", "timeout") && entry["player"].isText() &&
-            entry["inARow"].asInt() >= Table::MAX_TIMEOUTS_IN_A_ROW)
-            dropped = &entry["player"].asText();
+    explicit Audience(std::string_view entry) {
+        const Fields fields(entry);
+        seat = fields.visibleTo;
+        isEverybody = fields.scope == "broadcast";
+        if (fields.cmd == "timeout" && fields.player && fields.inARow.asInt() >= Table::MAX_TIMEOUTS_IN_A_ROW)
+            dropped = fields.player;
     }
 
-    bool includes(const Seat& other) const { return (seat && *seat == other.name) || isEverybody; }
-    bool drops(const Seat& other) const { return dropped && *dropped == other.name; }
+    bool includes(const Seat& other) const { return seat == other.name || isEverybody; }
+    bool drops(const Seat& other) const { return dropped == other.name; }
 };
+
+// Each entry once.
+void sendAll(Player& player, const Rules::Entries& entries) {
+    std::vector<EncodedEntry> encoded;
+    encoded.reserve(entries.size());
+    std::vector<const EncodedEntry*> all;
+    all.reserve(entries.size());
+    for (std::size_t position = 0; position < entries.size(); ++position)
+        all.push_back(&encoded.emplace_back(entries[position]));
+    player.sendEntries(all);
+}
 
 // Tells whether the seat may send one more.
 bool countExpression(Seat& seat) {
@@ -82,7 +139,7 @@ void Table::rejoin(AccountId account, Player& player) {
         seat.player->close();
     seat.player = &player;
     play([&](int ticks) {
-        player.sendEntries(_rules.replay(_uuid, seat.name));
+        sendAll(player, _rules.replay(_uuid, seat.name));
         return _rules.reconnect(_uuid, ticks, seat.name);
     });
 }
@@ -121,9 +178,9 @@ void Table::play(const std::function<Rules::Outcome(int ticks)>& step) {
         auto [entries, ticksToNextEvent] = step(_clock.takeTicks());
         _clock.wakeAfter(ticksToNextEvent,
                          [this] { play([this](int ticks) { return _rules.wait(_uuid, ticks); }); });
-        const bool isOver = !entries.empty() && holds(entries.back(), "cmd", "gameover");
+        const bool isOver = !entries.empty() && isGameOver(entries.back());
         if (isOver)
-            record(entries.back()["result"]);
+            record(platform::message_pack::decode(entries.back())["result"]);
         publish(entries);
         if (isOver)
             _over(*this);
@@ -145,8 +202,8 @@ void Table::record(const Value& result) {
 void Table::publish(const Rules::Entries& entries) {
     std::vector<Audience> audiences;
     audiences.reserve(entries.size());
-    for (const Value& entry : entries)
-        audiences.emplace_back(entry);
+    for (std::size_t position = 0; position < entries.size(); ++position)
+        audiences.emplace_back(entries[position]);
     std::vector<std::optional<EncodedEntry>> encoded(entries.size());
     std::vector<const EncodedEntry*> visible;
     for (const Seat& seat : _seats) {

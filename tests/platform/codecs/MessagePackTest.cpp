@@ -167,6 +167,48 @@ TEST(MessagePack, TakesAListAsAKeyOnlyWhileItIsSmall) {
     EXPECT_THROW(message_pack::decode(mapWithKey({1, std::string(1000, 'x')})), Error);
 }
 
+TEST(MessagePack, ACursorReadsWhatItIsAskedForAndStepsOverWholeValues) {
+    const std::string entry =
+        message_pack::encode(Value::Map{{"cards", Value::List{"qs", 300, -70000, 1.5, nullptr}},
+                                        {"many", mapOfSize(17)},
+                                        {"text", std::string(40, 'x')}});
+    const std::string withSeven = entry + '\x07';
+    message_pack::Cursor cursor(withSeven);
+    EXPECT_FALSE(cursor.readList() || cursor.readText() || cursor.readNumber());
+    EXPECT_EQ(cursor.position(), 0);
+    EXPECT_EQ(cursor.readMap(), 3);
+    EXPECT_EQ(cursor.readText(), "cards");
+    EXPECT_EQ(cursor.readMap(), std::nullopt);
+    EXPECT_EQ(cursor.readList(), 5);
+    EXPECT_EQ(cursor.readText(), "qs");
+    EXPECT_EQ(cursor.readNumber(), 300);
+    EXPECT_EQ(cursor.readNumber(), -70000);
+    EXPECT_EQ(cursor.readNumber(), 1.5);
+    EXPECT_EQ(cursor.readNumber(), std::nullopt);
+    cursor.skip();
+    EXPECT_EQ(cursor.readText(), "many");
+    cursor.skip();
+    cursor.skip();
+    EXPECT_EQ(cursor.position(), entry.size() - 43);
+    cursor.skip();
+    EXPECT_EQ(cursor.readNumber(), 7);
+
+    for (const std::string& value :
+         {entry, message_pack::encode(std::string(65536, 'x')), message_pack::encode(Value::List(65536)),
+          message_pack::encode(mapOfSize(65536)), message_pack::encode(std::string(64, '\x91')),
+          encoding::fromHex("ca3fc00000").value(),
+          encoding::fromHex("93cf0000000000000001d3ffffffffffffffffc3").value()}) {
+        const std::string withNil = value + '\xc0';
+        message_pack::Cursor skipped(withNil);
+        skipped.skip();
+        EXPECT_EQ(skipped.position(), value.size());
+    }
+    for (std::size_t size = 0; size < entry.size(); ++size)
+        EXPECT_THROW(message_pack::Cursor(std::string_view(entry).substr(0, size)).skip(), Error) << size;
+    for (const char* hex : {"ddffffffff00", "dfffffffff00", "c1", "d4"})
+        EXPECT_THROW(message_pack::Cursor(encoding::fromHex(hex).value()).skip(), Error) << hex;
+}
+
 TEST(MessagePack, SurvivesMutatedInput) {
     const std::string sample =
         message_pack::encode(Value::Map{{"cards", Value::List{"qs", 300, -70000, 1.5, nullptr}},

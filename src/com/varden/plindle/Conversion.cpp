@@ -1,5 +1,7 @@
 #include "com/varden/plindle/Conversion.h"
 
+#include "platform/codecs/MessagePack.h"
+#include "platform/codecs/Nesting.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 
@@ -35,7 +37,7 @@ constexpr std::size_t USUAL_TABLE_SIZE = 13;
 }
 
 // The key as a list position counted from 1. "007" is a name, not a number.
-std::optional<std::size_t> positionOf(const std::string& key) {
+std::optional<std::size_t> positionOf(std::string_view key) {
     std::size_t position = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), position);
     if (error != std::errc() || end != key.data() + key.size() || key.front() == '0')
@@ -132,6 +134,94 @@ Value convert(lua_State* lua, int index, int depth) {
     }
 }
 
+// Writes the common tables as it walks them: plain sequences, and maps whose keys are all names. It builds
+// the value of any other table as `convert` does, and writes that. It gives up where `convert` or the
+// writer would fail, and leaves the error to them.
+class DirectWriter {
+public:
+    DirectWriter(lua_State* lua, platform::message_pack::Writer& out) : _lua(lua), _out(out) {}
+
+    // The value at `depth` as `convert` counts, and nested that deep as the writer counts.
+    bool write(int index, int depth, int nesting) {
+        switch (lua_type(_lua, index)) {
+        case LUA_TNIL:
+            _out.write(Value());
+            return true;
+        case LUA_TBOOLEAN:
+            _out.write(Value(lua_toboolean(_lua, index) != 0));
+            return true;
+        case LUA_TNUMBER:
+            _out.writeNumber(lua_tonumber(_lua, index));
+            return true;
+        case LUA_TSTRING:
+            _out.writeText(textAt(index));
+            return true;
+        case LUA_TTABLE:
+            return writeTable(lua_absindex(_lua, index), depth, nesting);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool writeTable(int index, int depth, int nesting) {
+        if (depth > MAX_DEPTH || nesting >= platform::MAX_NESTING || !lua_checkstack(_lua, SLOTS_PER_LEVEL))
+            return false;
+        const int top = lua_gettop(_lua);
+        std::string& bytes = _out.bytes();
+        const std::size_t start = bytes.size();
+        bytes.push_back(0);
+
+        std::size_t size = 0;
+        lua_pushnil(_lua);
+        bool more = lua_next(_lua, index) != 0;
+        for (; more && isNumber(_lua, -2, size + 1); more = nextPair(_lua, index), ++size)
+            if (!write(-1, depth + 1, nesting + 1))
+                return false;
+        if (!more)
+            return setSize(start, &platform::message_pack::Writer::startList, size);
+
+        if (size == 0) {
+            for (; more && isName(-2); more = nextPair(_lua, index), ++size) {
+                _out.writeText(textAt(-2));
+                if (!write(-1, depth + 1, nesting + 1))
+                    return false;
+            }
+        }
+        if (!more)
+            return setSize(start, &platform::message_pack::Writer::startMap, size);
+
+        lua_settop(_lua, top);
+        bytes.resize(start);
+        try {
+            _out.write(convert(_lua, index, depth), nesting);
+        } catch (const Error&) {
+            return false;
+        }
+        return true;
+    }
+
+    std::string_view textAt(int index) {
+        std::size_t length = 0;
+        const char* const text = lua_tolstring(_lua, index, &length);
+        return {text, length};
+    }
+
+    bool isName(int index) { return lua_type(_lua, index) == LUA_TSTRING && !positionOf(textAt(index)); }
+
+    // Puts the size in front of the elements, where one byte was kept for it.
+    bool setSize(std::size_t at, void (platform::message_pack::Writer::*start)(std::size_t),
+                 std::size_t size) {
+        std::string header;
+        (platform::message_pack::Writer(header).*start)(size);
+        _out.bytes().replace(at, 1, header);
+        return true;
+    }
+
+    lua_State* _lua;
+    platform::message_pack::Writer& _out;
+};
+
 void pushList(lua_State* lua, const Value::List& list) {
     lua_newtable(lua);
     int position = 0;
@@ -197,6 +287,31 @@ Value::List toValues(lua_State* lua, int firstIndex) {
     for (int index = firstIndex; index <= lua_gettop(lua); ++index)
         values.push_back(toValue(lua, index));
     return values;
+}
+
+void writeValue(lua_State* lua, int index, platform::message_pack::Writer& out) {
+    index = lua_absindex(lua, index);
+    const int top = lua_gettop(lua);
+    const std::size_t start = out.bytes().size();
+    if (DirectWriter(lua, out).write(index, 1, 0))
+        return;
+    lua_settop(lua, top);
+    out.bytes().resize(start);
+    out.write(toValue(lua, index));
+}
+
+void writeValues(lua_State* lua, int firstIndex, platform::message_pack::Writer& out) {
+    const int top = lua_gettop(lua);
+    const std::size_t start = out.bytes().size();
+    out.startList(static_cast<std::size_t>(std::max(top - firstIndex + 1, 0)));
+    for (int index = firstIndex; index <= top; ++index) {
+        if (!DirectWriter(lua, out).write(index, 1, 1)) {
+            lua_settop(lua, top);
+            out.bytes().resize(start);
+            out.write(toValues(lua, firstIndex));
+            return;
+        }
+    }
 }
 
 void pushValue(lua_State* lua, const Value& value) {

@@ -3,6 +3,7 @@
 #include "com/varden/plindle/Console.h"
 #include "com/varden/plindle/Conversion.h"
 #include "com/varden/plindle/Libraries.h"
+#include "platform/codecs/MessagePack.h"
 #include "platform/runtime/EmbeddedFiles.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
@@ -39,14 +40,21 @@ int errorToText(lua_State* lua) {
     return 1;
 }
 
-// The one protected call. The stack holds a function and its arguments, and is left empty.
-Value run(lua_State* lua) {
+// The one protected call. The stack holds a function and its arguments, and then the message handler and
+// the results from index 2.
+void callProtected(lua_State* lua) {
     lua_pushcfunction(lua, errorToText);
     lua_insert(lua, 1);
     if (lua_pcall(lua, lua_gettop(lua) - 2, LUA_MULTRET, 1) != LUA_OK)
         throw Error("Failed to run code: " + toValue(lua, -1).toText());
+}
 
-    Value::List results = toValues(lua, 2);
+constexpr int FIRST_RESULT = 2;
+
+// The stack holds a function and its arguments, and is left empty.
+Value run(lua_State* lua) {
+    callProtected(lua);
+    Value::List results = toValues(lua, FIRST_RESULT);
     lua_settop(lua, 0);
     if (results.size() > 1)
         return results;
@@ -71,13 +79,34 @@ int callMethod(lua_State* lua) {
     return lua_gettop(lua);
 }
 
-Value runWith(lua_State* lua, lua_CFunction caller, std::initializer_list<std::string_view> names,
-              const Value::List& arguments) {
+// Results as `run` gives them, encoded.
+std::string runEncoded(lua_State* lua) {
+    callProtected(lua);
+    std::string bytes;
+    platform::message_pack::Writer out(bytes);
+    const int results = lua_gettop(lua) - 1;
+    if (results == 1)
+        writeValue(lua, FIRST_RESULT, out);
+    else if (results == 0)
+        out.write(Value());
+    else
+        writeValues(lua, FIRST_RESULT, out);
+    lua_settop(lua, 0);
+    return bytes;
+}
+
+void push(lua_State* lua, lua_CFunction caller, std::initializer_list<std::string_view> names,
+          const Value::List& arguments) {
     lua_pushcfunction(lua, caller);
     for (const std::string_view name : names)
         lua_pushlstring(lua, name.data(), name.size());
     for (const Value& argument : arguments)
         pushValue(lua, argument);
+}
+
+Value runWith(lua_State* lua, lua_CFunction caller, std::initializer_list<std::string_view> names,
+              const Value::List& arguments) {
+    push(lua, caller, names, arguments);
     return run(lua);
 }
 
@@ -138,6 +167,13 @@ Value Plindle::call(std::string_view function, const Value::List& arguments) {
 
 Value Plindle::call(std::string_view object, std::string_view method, const Value::List& arguments) {
     return runWith(emptyStack(), callMethod, {method, object}, arguments);
+}
+
+std::string Plindle::callEncoded(std::string_view object, std::string_view method,
+                                 const Value::List& arguments) {
+    lua_State* const lua = emptyStack();
+    push(lua, callMethod, {method, object}, arguments);
+    return runEncoded(lua);
 }
 
 void Plindle::setFunction(const std::string& name, Function function) {

@@ -52,6 +52,10 @@ public:
     platform::Value call(std::string_view function, const platform::Value::List& arguments);
     platform::Value call(std::string_view object, std::string_view method,
                          const platform::Value::List& arguments);
+    // The same results as MessagePack, for a host that passes them on: `message_pack::encode` of what
+    // `call` returns, made without building it.
+    std::string callEncoded(std::string_view object, std::string_view method,
+                            const platform::Value::List& arguments);
 
     // Makes a global function. What it throws becomes a Lua error. It must not call into this state.
     void setFunction(const std::string& name, Function function);

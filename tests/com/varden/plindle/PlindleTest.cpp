@@ -1,5 +1,6 @@
 #include "com/varden/plindle/Plindle.h"
 
+#include "platform/codecs/MessagePack.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Random.h"
 #include "support/Expect.h"
@@ -106,6 +107,69 @@ TEST_F(PlindleTest, CallsInBothDirections) {
     EXPECT_EQ(errorOf([&] { lua.call("fail", {}); }), "Failed to run code: 100% wrong");
     EXPECT_THROW(lua.call("nothing", "grow", {}), platform::Error);
     EXPECT_THROW(lua.call("box", "shrink", {}), platform::Error);
+}
+
+// Results are written as MessagePack while the tables are walked; what comes out must be the bytes of the
+// value that a call gives, or the same error.
+TEST_F(PlindleTest, EncodedResultsAreTheBytesOfTheResults) {
+    lua.eval("probe = {} function nest(depth, inner) local t = inner or {} "
+             "for _ = 2, depth do t = {t} end return t end "
+             "function keys(count) local t = {} for i = 1, count do t['k' .. i] = i end return t end "
+             "function elements(count) local t = {} for i = 1, count do t[i] = i % 7 == 0 or 'e' end return "
+             "t end");
+    const char* const cases[] = {
+        "",
+        "return nil",
+        "return 5",
+        "return nil, 5, 'x'",
+        "return {}",
+        "return {{}, {a = {}}}",
+        "return {a = {1, 2, {b = 'c', d = {false}}}, e = {x = {y = {}}}}",
+        "return {[1] = 'a', [3] = 'c'}",
+        "local t = {1, 2, 3} t[2] = nil return t",
+        "return {[1] = 1, [100] = 2}",
+        "return {['1'] = 'a', ['2'] = 'b'}",
+        "return {['01'] = 'a', ['1'] = 'b'}",
+        "return {'x', ['2'] = 'y'}",
+        "return {'x', key = 2}",
+        "return {key = 2, [2] = 'y'}",
+        "return {[0] = 'a', 'b'}",
+        "return {[true] = 1, [1.5] = 2, [-3] = 3, [{1, 2}] = 4}",
+        "return {[true] = 1, ['true'] = 2}",
+        "return {a = {[1] = 'x', [3] = 'y'}, b = {'z', c = 1}}",
+        "return true, false, {true, false}",
+        "return 0.5, -1.5, 1e300, 1/0, -1/0, 0/0, 0/-1",
+        "return 2147483647, 2147483648, -2147483648, -2147483649, 255, 256, 65535, 65536, -32, -33, -129",
+        "return string.rep('a', 31), string.rep('b', 32), string.rep('c', 65535), string.rep('d', 65536)",
+        "return {[string.rep('k', 40)] = string.rep('v', 70000)}",
+        "return keys(15), keys(16), keys(65535), keys(65536)",
+        "return elements(15), elements(16), elements(65535), elements(65536)",
+        "return nest(64)",
+        "return nest(65)",
+        "return 1, nest(63)",
+        "return 1, nest(64)",
+        "return nest(201)",
+        "return nest(63, {[2] = {}})",
+        "return nest(64, {[2] = {}})",
+        "return nest(70, {print})",
+        "local t = {} t[1] = t return t",
+        "local t = {} t.a = t return t",
+        "return print",
+        "return {a = print}",
+        "return {1, {2, print}}",
+        "return {[print] = 1}",
+        "return 1, print",
+        "error('boom', 0)",
+    };
+    for (const char* const code : cases) {
+        lua.eval(std::string("function probe.give() ") + code + " end");
+        std::string expected;
+        const std::string error =
+            errorOf([&] { expected = platform::message_pack::encode(lua.call("probe", "give", {})); });
+        std::string encoded;
+        EXPECT_EQ(errorOf([&] { encoded = lua.callEncoded("probe", "give", {}); }), error) << code;
+        EXPECT_TRUE(encoded == expected) << code;
+    }
 }
 
 TEST_F(PlindleTest, OnlyAnEvaluationCollectsEverything) {
