@@ -38,9 +38,11 @@ constexpr std::size_t USUAL_TABLE_SIZE = 13;
 
 // The key as a list position counted from 1. "007" is a name, not a number.
 std::optional<std::size_t> positionOf(std::string_view key) {
+    if (key.empty() || key.front() < '1' || key.front() > '9')
+        return std::nullopt;
     std::size_t position = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), position);
-    if (error != std::errc() || end != key.data() + key.size() || key.front() == '0')
+    if (error != std::errc() || end != key.data() + key.size())
         return std::nullopt;
     return position;
 }
@@ -182,8 +184,11 @@ private:
             return setSize(start, &platform::message_pack::Writer::startList, size);
 
         if (size == 0) {
-            for (; more && isName(-2); more = nextPair(_lua, index), ++size) {
-                _out.writeText(textAt(-2));
+            for (; more && lua_type(_lua, -2) == LUA_TSTRING; more = nextPair(_lua, index), ++size) {
+                const std::string_view key = textAt(-2);
+                if (positionOf(key))
+                    break;
+                _out.writeText(key);
                 if (!write(-1, depth + 1, nesting + 1))
                     return false;
             }
@@ -206,8 +211,6 @@ private:
         const char* const text = lua_tolstring(_lua, index, &length);
         return {text, length};
     }
-
-    bool isName(int index) { return lua_type(_lua, index) == LUA_TSTRING && !positionOf(textAt(index)); }
 
     // Puts the size in front of the elements, where one byte was kept for it.
     bool setSize(std::size_t at, void (platform::message_pack::Writer::*start)(std::size_t),

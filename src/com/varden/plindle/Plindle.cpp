@@ -51,6 +51,10 @@ void callProtected(lua_State* lua) {
 
 constexpr int FIRST_RESULT = 2;
 
+// Enough for most of what a host passes on without growing it bit by bit: a move of the rules gives
+// half a kilobyte, and a deal a few.
+constexpr std::size_t USUAL_ENCODED_SIZE = 4096;
+
 // The stack holds a function and its arguments, and is left empty.
 Value run(lua_State* lua) {
     callProtected(lua);
@@ -83,6 +87,7 @@ int callMethod(lua_State* lua) {
 std::string runEncoded(lua_State* lua) {
     callProtected(lua);
     std::string bytes;
+    bytes.reserve(USUAL_ENCODED_SIZE);
     platform::message_pack::Writer out(bytes);
     const int results = lua_gettop(lua) - 1;
     if (results == 1)
