@@ -32,7 +32,6 @@ EncodedEntry::EncodedEntry(std::string_view entry) {
         if (key == EVENT_ID)
             eventIdEnd = cursor.position();
     }
-    const std::string_view members = entry.substr(firstField, cursor.position() - firstField);
     if (eventIdAt) {
         _eventIdAt = *eventIdAt;
         _bytes.reserve(cursor.position());
@@ -42,7 +41,7 @@ EncodedEntry::EncodedEntry(std::string_view entry) {
     }
     platform::message_pack::Writer out(_bytes);
     out.startMap(*fields + 1);
-    out.append(members);
+    out.append(entry.substr(firstField, cursor.position() - firstField));
     out.writeText(EVENT_ID);
     _eventIdAt = _bytes.size();
 }

@@ -40,19 +40,24 @@ struct Fields {
             const std::optional<std::string_view> key = cursor.readText();
             if (!key)
                 cursor.skip();
-            else if (*key == "visibleTo")
-                visibleTo = textOf(cursor);
-            else if (*key == "scope")
-                scope = textOf(cursor);
-            else if (*key == "cmd")
-                cmd = textOf(cursor);
-            else if (*key == "player")
-                player = textOf(cursor);
-            else if (*key == "inARow")
+            const std::string_view name = key.value_or("");
+            if (std::optional<std::string_view>* const text = textField(name))
+                *text = textOf(cursor);
+            else if (name == "inARow")
                 inARow = numberOf(cursor);
             else
                 cursor.skip();
         }
+    }
+
+    std::optional<std::string_view>* textField(std::string_view name) {
+        if (name == "visibleTo")
+            return &visibleTo;
+        if (name == "scope")
+            return &scope;
+        if (name == "cmd")
+            return &cmd;
+        return name == "player" ? &player : nullptr;
     }
 
     static std::optional<std::string_view> textOf(platform::message_pack::Cursor& cursor) {
