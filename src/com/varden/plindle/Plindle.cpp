@@ -51,9 +51,9 @@ void callProtected(lua_State* lua) {
 
 constexpr int FIRST_RESULT = 2;
 
-// Enough for most of what a host passes on without growing it bit by bit: a move of the rules gives
-// half a kilobyte, and a deal a few.
-constexpr std::size_t USUAL_ENCODED_SIZE = 4096;
+// Room for what most calls of a host give, so that it is not grown bit by bit: a move of the rules gives
+// half a kilobyte. Small enough that the allocator keeps blocks of that size at hand.
+constexpr std::size_t USUAL_ENCODED_SIZE = 1023;
 
 // The stack holds a function and its arguments, and is left empty.
 Value run(lua_State* lua) {
