@@ -55,8 +55,8 @@ public:
     };
 
     // Enough that the scripts' own tables, which every move reads, stay in the processor's cache between the
-    // moves of different games, and few enough that a collection, which sweeps one interpreter's heap in bursts,
-    // holds up only the moves of a part of the tables.
+    // moves of different games, and few enough that a collection, which sweeps one interpreter's heap in
+    // bursts, holds up only the moves of a part of the tables.
     static constexpr int MAX_GAMES = 512;
 
     Rules();
