@@ -27,6 +27,9 @@ local RESTS = {
 -- that it was shot.
 local LEAD_DELAY, MOON_DELAY = 0.6, 2
 
+-- The command of the entry that hides a card from the others.
+local STUB_COMMANDS = { deal = "dealstub", passed = "passedstub", received = "receivedstub" }
+
 -- What each waiting state waits for: the seat's timer, the game's time-out, the opponent's operation that decides,
 -- and the move that carries the decision out.
 local DECISIONS = {
@@ -153,6 +156,17 @@ function Game:validCardNames()
     return #valid > 0 and valid or hand:cardNames()
 end
 
+-- The list that the mover's turn entry gave, for as long as no card has been played since. It is in the log, so
+-- it is only read.
+function Game:_turnValidCardNames()
+    local listed = self._listedValid
+    if listed and listed.seat == self._turnSeat and listed.played == self._playedCards
+        and listed.count == #self._playedCards then
+        return listed.names
+    end
+    return self:validCardNames()
+end
+
 -- The log
 
 -- The listener is called with every new entry.
@@ -214,13 +228,9 @@ function Game:_logCard(entry, owner, card)
         stub[field] = value
     end
     entry.card = card:cardName()
-    stub.cmd, stub.card = entry.cmd .. "stub", util.HIDDEN_CARD
+    stub.cmd, stub.card = STUB_COMMANDS[entry.cmd] or entry.cmd .. "stub", util.HIDDEN_CARD
     self:_log(entry, owner)
     self:_log(stub)
-end
-
-local function hide()
-    return util.HIDDEN_CARD
 end
 
 function Game:_logSeats(viewer, hiddenHand)
@@ -252,7 +262,10 @@ end
 function Game:_checkpoint()
     self._checkpointEventId = self._eventId
     -- All hands are of one size here, so one list stands for every hand that a viewer may not see.
-    local hiddenHand = util.map(self._seats[1].cards:cardNames(), hide)
+    local hiddenHand = {}
+    for i = 1, self._seats[1].cards:count() do
+        hiddenHand[i] = util.HIDDEN_CARD
+    end
     if #hiddenHand == 0 then
         self:_logSeats(nil, hiddenHand)
         return
@@ -267,8 +280,16 @@ end
 function Game:_logTurn()
     local mover = self._seats[self._turnSeat]
     local timeoutAt = util.time() + self._turnTimeout
+    self._listedValid = nil
     local function logFor(viewer)
-        local validCards = viewer == mover and self:validCardNames() or {}
+        local validCards
+        if viewer == mover then
+            validCards = self:validCardNames()
+            self._listedValid = { seat = self._turnSeat, played = self._playedCards, count = #self._playedCards,
+                                  names = validCards }
+        else
+            validCards = {}
+        end
         self:_log({ cmd = "turn", player = mover.playerId, timeoutAt = timeoutAt, validCards = validCards }, viewer)
     end
 
@@ -530,7 +551,7 @@ function Game:_giveTurn(seat)
 end
 
 function Game:_choose(player, name)
-    if not util.contains(self:validCardNames(), name) then
+    if not util.contains(self:_turnValidCardNames(), name) then
         return util.error(player.playerId .. " may not play that card")
     end
     player:cancelTimers()
